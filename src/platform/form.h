@@ -1,0 +1,129 @@
+#pragma once
+// Windows with the original's lifecycle: Load runs once while loaded, Show,
+// Hide, Unload (QueryUnload with cancel and unload mode, then Unload with
+// cancel, then destruction), Activate, Resize. A registry holds the one
+// instance of each window class by name. MDI children live in the main
+// window's QMdiArea; other windows are top level.
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+// Unload modes: closing from the frame is 0, closing by code is 1.
+inline constexpr int unload_from_frame = 0;
+inline constexpr int unload_by_code = 1;
+
+enum class FormKind { MdiChild, TopLevel };
+
+// Twips to pixels: 15 twips per pixel at 96 dpi, scaled with the screen's logical DPI.
+int twips(int value);
+int to_twips(int pixels);
+
+class Form : public QWidget {
+    Q_OBJECT
+
+public:
+    Form(const QString& name, FormKind kind);
+    ~Form() override;
+    Q_DISABLE_COPY_MOVE(Form)
+
+    const QString& form_name() const { return m_name; }
+    FormKind kind() const { return m_kind; }
+    bool is_loaded() const { return m_loaded && !m_unloaded; }
+
+    void show_form();
+    void hide_form();
+    bool form_visible() const;
+    // Runs QueryUnload and Unload; false when one of them cancelled.
+    bool unload_form(int mode = unload_by_code);
+
+    void set_caption(const QString& caption);
+    QString caption() const;
+
+    // Size of the whole window (frame included for MDI children) in twips.
+    void set_size_twips(int width, int height);
+    void set_fixed_size_twips(int width, int height);
+    int width_twips() const;
+    int height_twips() const;
+    void set_fixed_border(bool fixed);
+
+    // The widget that carries the frame: the MDI sub-window, or this window.
+    QWidget* frame() const;
+    QMdiSubWindow* sub_window() const { return m_sub; }
+
+    // Called by the registry.
+    void run_load();
+    void run_activate();
+    void run_terminate();
+
+protected:
+    virtual void form_load() {}
+    virtual void form_activate() {}
+    virtual void form_resize() {}
+    virtual void form_query_unload(bool& cancel, int unload_mode)
+    {
+        Q_UNUSED(cancel);
+        Q_UNUSED(unload_mode);
+    }
+    virtual void form_unload(bool& cancel) { Q_UNUSED(cancel); }
+    virtual void form_terminate() {}
+
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void attach_to_mdi();
+
+    QString m_name;
+    FormKind m_kind;
+    QMdiSubWindow* m_sub = nullptr;
+    bool m_loaded = false;
+    bool m_unloaded = false;
+    bool m_in_query_unload = false;
+    bool m_in_unload = false;
+    bool m_fixed_border = false;
+};
+
+namespace forms {
+
+using Factory = std::function<Form*()>;
+
+void register_form(const QString& name, Factory factory);
+bool is_registered(const QString& name);
+
+// The main window's MDI area, where MDI children are placed.
+void set_mdi_area(QMdiArea* area);
+QMdiArea* mdi_area();
+
+Form* find(const QString& name); // the loaded instance, or nullptr
+bool is_loaded(const QString& name);
+// Creates the window and runs its Load when it is not loaded. May return
+// nullptr when the window is not registered or its Load unloaded it.
+Form* load(const QString& name);
+Form* show(const QString& name);
+// Hiding an unloaded window loads it, as in the original.
+Form* hide(const QString& name);
+// True when the window is not loaded afterwards.
+bool unload(const QString& name, int mode = unload_by_code);
+
+// Registered names of every window ever loaded, for the end of the program.
+void terminate_all();
+// Tests: forget every instance (destroying what is left).
+void reset();
+
+template <class T> T* get() { return qobject_cast<T*>(find(QString::fromLatin1(T::kFormName))); }
+template <class T> T* load() { return qobject_cast<T*>(load(QString::fromLatin1(T::kFormName))); }
+template <class T> T* show() { return qobject_cast<T*>(show(QString::fromLatin1(T::kFormName))); }
+template <class T> bool unload(int mode = unload_by_code) { return unload(QString::fromLatin1(T::kFormName), mode); }
+template <class T> void register_type()
+{
+    register_form(QString::fromLatin1(T::kFormName), [] { return new T(); });
+}
+
+} // namespace forms

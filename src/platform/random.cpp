@@ -1,0 +1,45 @@
+#include "random.h"
+
+#include "clock.h"
+
+#include <optional>
+#include <random>
+
+namespace random_gen {
+namespace {
+struct Generator {
+    std::mt19937 engine{0x5eed};
+    std::optional<quint32> fixed;
+};
+Generator& gen()
+{
+    static Generator g;
+    return g;
+}
+} // namespace
+
+double rnd()
+{
+    std::uniform_real_distribution<double> dist(0.0, 1.0);
+    double x = dist(gen().engine);
+    return x >= 1.0 ? 0.0 : x;
+}
+
+void randomize()
+{
+    auto& g = gen();
+    if (g.fixed)
+        g.engine.seed(*g.fixed);
+    else
+        g.engine.seed(static_cast<quint32>(app_clock::now().toMSecsSinceEpoch()));
+}
+
+void fix_seed(quint32 seed)
+{
+    gen().fixed = seed;
+    gen().engine.seed(seed);
+}
+
+void release_seed() { gen().fixed.reset(); }
+
+} // namespace random_gen

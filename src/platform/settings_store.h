@@ -1,0 +1,22 @@
+#pragma once
+// The per-user settings store: application / section / key to text. One INI
+// file per application under $XDG_CONFIG_HOME/tavix/. Names are matched
+// without regard to case; values come back exactly as stored.
+
+#include <QString>
+
+namespace settings_store {
+
+QString get(const QString& application, const QString& section, const QString& key,
+            const QString& default_value = QString());
+
+// True when the value was written to the store.
+bool save(const QString& application, const QString& section, const QString& key, const QString& value);
+
+// Removes one key, or the whole section when key is empty.
+bool remove(const QString& application, const QString& section, const QString& key = QString());
+
+// The file that holds an application's settings.
+QString file_of(const QString& application);
+
+} // namespace settings_store

@@ -1,0 +1,7 @@
+#include "results/finalscore.h"
+
+finalscore::finalscore() : Form(QString::fromLatin1(kFormName), FormKind::MdiChild) {}
+
+void finalscore::save_history()
+{
+}

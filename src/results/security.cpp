@@ -1,0 +1,3 @@
+#include "results/security.h"
+
+Security::Security() : Form(QString::fromLatin1(kFormName), FormKind::TopLevel) {}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The start-up procedure: shows the main window and loads the start screen.
+void Main();

@@ -1,0 +1,48 @@
+#include "shell/utilities.h"
+
+#include "platform/form.h"
+#include "platform/program_run.h"
+#include "platform/shell.h"
+
+#include <QStringList>
+
+void shell_open(QWidget* owner, const QString& target, int show_mode)
+{
+    Q_UNUSED(owner);
+    shell::open(target, show_mode);
+}
+
+void open_mail_to(QWidget* owner, const QString& address)
+{
+    Q_UNUSED(owner);
+    shell::open(QStringLiteral("mailto:") + address, 0);
+}
+
+const QStringList& quit_order()
+{
+    static const QStringList order = {
+        QStringLiteral("About1"),   QStringLiteral("Diagram"), QStringLiteral("Exhibit"),
+        QStringLiteral("finalscore"), QStringLiteral("pick_a_quiz"), QStringLiteral("quest"),
+        QStringLiteral("Security"), QStringLiteral("theanswer"), QStringLiteral("Welcome"),
+        QStringLiteral("MDI_MAIN")};
+    return order;
+}
+
+void quit_program()
+{
+    static bool quitting = false;
+    if (quitting) {
+        program_run::end(0);
+        return;
+    }
+    quitting = true;
+    for (const QString& name : quit_order()) {
+        try {
+            forms::unload(name, unload_by_code);
+        } catch (...) {
+            // a window that cannot be unloaded does not stop the sequence
+        }
+    }
+    quitting = false;
+    program_run::end(0);
+}

@@ -1,0 +1,123 @@
+#pragma once
+// The program-wide shared state: every variable that the windows read and
+// write, under its own name, grouped by the subsystem that owns it. One
+// instance; tests reset it to a fresh value before each case.
+
+#include "banks/question_record.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+
+template <class T> using RecordArray = std::array<T, kMaxRecord + 1>;     // 0..2000
+template <class T> using CategoryArray = std::array<T, kMaxCategory + 1>; // 0..150
+
+struct ProgramState {
+    // --- start-up, main window and start screen
+    QString command_line; // the program's arguments joined with single blanks
+    qint16 splash_pending = 0;
+    qint16 modal_wait = 0;
+    QString return_form;
+    qint16 end_on_unload = 0;
+    qint16 screen_saver_mode = 0;
+    QString app_folder;   // ends with "/"
+    QString media_folder; // app_folder + "kolvar/"
+    QString bank_data_file;
+    QString product_file_base;
+    QString question_comment_address;
+    // edition state
+    QString oem_code;
+    QString oem_support_address;
+    qint16 oem_own_support = 0;
+    qint16 oem_edition_found = 0;
+
+    // --- question bank
+    RecordArray<question_record> questions;
+    question_record current_question;
+    QString exam_title;
+    QString test_title;
+    QString product_number;
+    QString test_number;
+    QString bank_version;
+    QString test_description;
+    QString author_email;
+    QString author_biography;
+    CategoryArray<QString> category_names;
+    qint16 category_count = 0;
+    qint16 categories_enabled = 0;
+    qint16 record_count = 0;
+
+    // --- test window
+    qint16 current_slot = 0;
+    QString question_kind; // "Radio_Button", "Check_Box", "Fill_In", "Drag_Drop", "MS_Sim", "MS_Sim2", "Sim", "WinSim"
+    qint16 answer_count = 0;
+    qint16 correct_answer_count = 0;
+    std::array<QString, 7> option_letters; // 1..6: "A." + tab ...
+    qint16 grade_flag = 0;                 // 1 right, 99 wrong
+    RecordArray<QString> given_answers;    // by record slot
+    qint16 opened_from_next = 0;
+    qint16 print_mode = 0;
+    QString web_link_url;
+    qint16 saved_quest_width = 0;
+    qint16 saved_quest_height = 0;
+    qint16 page_loaded = 0;
+    QString page_head;
+    qint16 question_page_ready = 0;
+    qint16 page_font_size = 0;
+    QString page_font_name;
+    QString mail_type;
+
+    // --- test selection and options
+    qint16 questions_to_ask = 0;
+    qint16 question_position = 0;
+    RecordArray<qint16> question_order{};
+    qint16 quiz_choice = 0;
+    qint16 quiz_step = 0;
+    qint16 quiz_offset = 0;
+    qint16 quiz_mode = 0;
+    qint16 total_questions = 0;
+    qint16 category_quiz = 0;
+    CategoryArray<qint16> category_selected{};
+    CategoryArray<qint16> category_present{};
+    qint16 timed_test = 0;
+    qint16 time_limit_minutes = 0;
+    QDateTime test_start_time;
+    QString student_name;
+    qint16 use_radio_buttons = 0;
+    qint16 show_when_right = 0;
+    qint16 show_when_wrong = 0;
+    qint16 shuffle_answers = 0;
+    qint16 show_answer_count = 0;
+    qint16 embed_media_player = 0;
+    qint16 show_category_names = 0;
+    qint16 show_back_button = 0;
+    qint16 live_scoring = 0;
+    qint16 tutor_available = 0;
+    QString answer_position;
+    qint16 retake_quiz = 0;
+    qint16 retake_exam_option = 0;
+    qint16 retake_run = 0;
+    QString exam_part;
+    qint16 exam_option = 0;
+    RecordArray<qint16> intro_slots{};
+    RecordArray<qint16> icnd_slots{};
+
+    // --- score report, history and study aids
+    qint16 right_count = 0;
+    RecordArray<QString> question_results; // by record: "0" or "1"
+    RecordArray<qint16> wrong_list{};
+    qint16 wrong_count = 0;
+    CategoryArray<qint16> category_totals{};
+    CategoryArray<qint16> category_rights{};
+    qint16 missed_count = 0;
+    RecordArray<qint16> card_order{};
+    qint16 card_count = 0;
+    qint16 flash_card_record = 0;
+};
+
+// The one instance.
+ProgramState& state();
+// Tests: a fresh value.
+void reset_state();

@@ -1,0 +1,3 @@
+#include "testwindow/diagram.h"
+
+Diagram::Diagram() : Form(QString::fromLatin1(kFormName), FormKind::MdiChild) {}

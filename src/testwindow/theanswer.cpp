@@ -1,0 +1,3 @@
+#include "testwindow/theanswer.h"
+
+theanswer::theanswer() : Form(QString::fromLatin1(kFormName), FormKind::MdiChild) {}
