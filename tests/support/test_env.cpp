@@ -56,6 +56,8 @@ void TestEnv::init()
     m_program = std::make_unique<QTemporaryDir>();
     QVERIFY(m_work->isValid() && m_program->isValid());
     copy_tree(QStringLiteral(KOLVAR_DATA_SOURCE), m_program->path());
+    // Settings of one case never reach the next.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_work->path() + QStringLiteral("/.config")));
     files::set_program_folder(m_program->path());
     if (m_old_cwd.isEmpty())
         m_old_cwd = QDir::currentPath();

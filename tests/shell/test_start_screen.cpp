@@ -1,0 +1,338 @@
+// The start screen: its load, edition branding, links, closing.
+
+#include "platform/balloon_tip.h"
+#include "platform/form.h"
+#include "platform/picture_button.h"
+#include "platform/settings_store.h"
+#include "shell/form_registry.h"
+#include "shell/startup.h"
+#include "shell/welcome.h"
+#include "state/program_state.h"
+#include "support/test_env.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QTest>
+
+class TestStartScreen : public QObject {
+    Q_OBJECT
+    TestEnv env;
+
+    // A later load of the start screen (the still splash only) with the program's command line.
+    Welcome* load_start_screen(const QString& command_line = QStringLiteral("70318"))
+    {
+        state().command_line = command_line;
+        state().splash_pending = 0;
+        return forms::load<Welcome>();
+    }
+
+    static void save(const QString& app, const QString& section, const QString& key, const QString& value)
+    {
+        QVERIFY(settings_store::save(app, section, key, value));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { register_program_forms(); }
+    void init() { env.init(); }
+    void cleanup() { env.cleanup(); }
+
+    void first_start()
+    {
+        state().command_line = QStringLiteral("70318");
+        Main();
+        auto& s = state();
+        auto* w = forms::get<Welcome>();
+        QVERIFY(w && w->form_visible());
+        QVERIFY(!forms::is_loaded(QStringLiteral("loading"))); // the splash is gone
+        QCOMPARE(s.splash_pending, qint16(0));
+        QCOMPARE(s.record_count, qint16(188));
+        QCOMPARE(s.questions_to_ask, qint16(47));
+        QCOMPARE(s.test_number, QStringLiteral("70318"));
+        for (int i : {1, 2, 3, 4, 5, 191, 2000}) {
+            QCOMPARE(s.questions[static_cast<std::size_t>(i)].qid, qint16(i));
+            QCOMPARE(s.questions[static_cast<std::size_t>(i)].quiz_group, qint16((i - 1) % 4 + 1));
+        }
+        QCOMPARE(s.questions[0].qid, qint16(0));
+        QCOMPARE(w->caption(), QStringLiteral(" Practice Test for: PowerBuilder Developer Associate Ver. 7 (510-304)"));
+        QCOMPARE(w->Label6->text(), QStringLiteral(" Practice Test for:"));
+        QCOMPARE(w->test_name->text(), s.test_title);
+        QCOMPARE(w->txtTestDescription->text(), s.test_description);
+        QCOMPARE(w->lRelease->text(), QStringLiteral("5.67"));
+        QCOMPARE(w->author_name2->text(), s.author_email);
+        QCOMPARE(s.app_folder, env.program_folder());
+        QCOMPARE(s.question_comment_address, QStringLiteral("qc_kolvar@tavix.example"));
+        QVERIFY(w->cmd_start_real->isVisible());
+        QVERIFY(!w->Start_Quiz->isVisible());
+        QVERIFY(!w->lblFeedback->isVisible());
+        // Each button keeps its normal picture for the hover handlers.
+        QCOMPARE(w->About->DisabledPicture.cacheKey(), w->About->Picture.cacheKey());
+        // The write probe, and the missing edition picture logged.
+        QCOMPARE(TestEnv::read_file(QStringLiteral("file.wrt")), QByteArray("TEST\r\n"));
+        const QByteArray log = TestEnv::read_file(QStringLiteral("error.log"));
+        QCOMPARE(log.count('\n'), 1);
+        QVERIFY(log.contains(" - Welcome form load() - Welcome53 - File not found - \r\n"));
+        QVERIFY(env.boxes().journal.empty());
+        auto* main_window = forms::find(QStringLiteral("MDI_MAIN"));
+        QVERIFY(main_window && main_window->isVisible());
+        QCOMPARE(main_window->caption(), QStringLiteral("Tavix Practice Test"));
+    }
+
+    void saver_launch_skips_the_splash()
+    {
+        Welcome* w = nullptr;
+        state().command_line = QStringLiteral("aaaa70318");
+        state().splash_pending = -1;
+        w = forms::load<Welcome>();
+        QVERIFY(w);
+        QCOMPARE(state().screen_saver_mode, qint16(1));
+        QCOMPARE(state().splash_pending, qint16(-1));
+        QVERIFY(forms::is_loaded(QStringLiteral("Security")));
+        QVERIFY(w->form_visible()); // shown beneath the saver
+    }
+
+    void wrong_command_line_ends_the_program()
+    {
+        env.boxes().answers.push_back(dialogs::Answer::OK);
+        load_start_screen(QStringLiteral("12345"));
+        QVERIFY(env.program_ended());
+        QCOMPARE(env.boxes().journal.size(), std::size_t(1));
+    }
+
+    void feedback_link_data()
+    {
+        QTest::addColumn<QString>("num_times");
+        QTest::addColumn<QString>("survey_done");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("three tests") << QStringLiteral("3") << QStringLiteral("yes") << false << QStringLiteral("Submit Feedback");
+        QTest::newRow("four tests") << QStringLiteral("4") << QString() << true << QStringLiteral("Submit Feedback");
+        QTest::newRow("survey done") << QStringLiteral("4") << QStringLiteral("yes") << true << QStringLiteral("Update Feedback");
+        QTest::newRow("case matters") << QStringLiteral("9") << QStringLiteral("Yes") << true << QStringLiteral("Submit Feedback");
+    }
+    void feedback_link()
+    {
+        QFETCH(QString, num_times);
+        QFETCH(QString, survey_done);
+        QFETCH(bool, visible);
+        QFETCH(QString, caption);
+        save(QStringLiteral("tavix"), QStringLiteral("70318"), QStringLiteral("num_times"), num_times);
+        if (!survey_done.isEmpty())
+            save(QStringLiteral("tavix"), QStringLiteral("70318"), QStringLiteral("survey_done"), survey_done);
+        Welcome* w = load_start_screen();
+        QCOMPARE(w->lblFeedback->isVisible(), visible);
+        QCOMPARE(w->lblFeedback->text(), caption);
+    }
+
+    void write_probe()
+    {
+        TestEnv::write_file(QStringLiteral("file.wrt"), "old");
+        load_start_screen();
+        QCOMPARE(TestEnv::read_file(QStringLiteral("file.wrt")), QByteArray("old")); // no probe at all
+        forms::reset();
+
+        // A folder that refuses the file: the message, and the failure logged.
+        QFile::remove(QStringLiteral("file.wrt"));
+        QDir().mkdir(QStringLiteral("file.wrt"));
+        QFile::remove(QStringLiteral("error.log"));
+        env.boxes().answers.push_back(dialogs::Answer::OK);
+        load_start_screen();
+        QCOMPARE(env.boxes().journal.size(), std::size_t(1));
+        QCOMPARE(env.boxes().journal[0].title, QStringLiteral("File Permissions"));
+        QCOMPARE(env.boxes().journal[0].text,
+                 QStringLiteral("You do not appear to have file system permissions.  Please log off and log on as "
+                                "administrator."));
+        QVERIFY(TestEnv::read_file(QStringLiteral("error.log")).contains("Welcome75 - Path/File access error"));
+    }
+
+    void editions_data()
+    {
+        QTest::addColumn<QByteArray>("oem_file");
+        QTest::addColumn<QByteArray>("installer_log");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("own_support");
+        QTest::addColumn<int>("found");
+        QTest::addColumn<QString>("caption_start");
+        QTest::addColumn<bool>("greeting");
+        QTest::addColumn<bool>("start_button");
+        QTest::newRow("standard") << QByteArray() << QByteArray() << QString() << 0 << 0
+                                  << QStringLiteral(" Practice Test for: ") << false << true;
+        QTest::newRow("log names vmx in a file name")
+            << QByteArray() << QByteArray("copy c:\\setup\\data\\VMX_kolvar.cab\r\n") << QStringLiteral("vmx") << 0
+            << -1 << QStringLiteral(" Practice") << true << true;
+        QTest::newRow("table order decides") << QByteArray() << QByteArray("x norv_a vmx_b\n") << QStringLiteral("vmx")
+                                             << 0 << -1 << QStringLiteral(" Practice") << true << true;
+        QTest::newRow("no underscore, no edition") << QByteArray() << QByteArray("vmx qdr norv\n") << QString() << 0 << 0
+                                                   << QStringLiteral(" Practice") << false << true;
+        QTest::newRow("maker gives support") << QByteArray("partner\r\n  tavix  \r\n") << QByteArray()
+                                             << QStringLiteral("partner") << 0 << 0 << QStringLiteral(" Practice")
+                                             << false << true;
+        QTest::newRow("partner gives support") << QByteArray("partner\r\nhelp@partner.example\r\n") << QByteArray()
+                                               << QStringLiteral("partner") << 1 << 0 << QStringLiteral(" Practice")
+                                               << false << true;
+        QTest::newRow("brand prefix") << QByteArray("eTestRove\r\nhelp@partner.example\r\n") << QByteArray()
+                                      << QStringLiteral("eTestRove") << 1 << 0
+                                      << QStringLiteral("Testrove Practice Test for: ") << false << true;
+        QTest::newRow("brand prefix needs own support") << QByteArray("ETESTROVE\r\nTAVIX\r\n") << QByteArray()
+                                                        << QStringLiteral("ETESTROVE") << 0 << 0
+                                                        << QStringLiteral(" Practice Test for: ") << false << true;
+        QTest::newRow("norv file without log") << QByteArray("norv\r\nTAVIX\r\n") << QByteArray() << QStringLiteral("norv")
+                                               << 0 << 0 << QStringLiteral(" Practice") << false << false;
+        QTest::newRow("one line") << QByteArray("qdr\r\n") << QByteArray() << QStringLiteral("qdr") << 1 << 0
+                                  << QStringLiteral(" Practice") << false << true;
+    }
+    void editions()
+    {
+        QFETCH(QByteArray, oem_file);
+        QFETCH(QByteArray, installer_log);
+        QFETCH(QString, code);
+        QFETCH(int, own_support);
+        QFETCH(int, found);
+        QFETCH(QString, caption_start);
+        QFETCH(bool, greeting);
+        QFETCH(bool, start_button);
+        if (!oem_file.isEmpty())
+            TestEnv::write_file(QStringLiteral("oem.oem"), oem_file);
+        if (!installer_log.isEmpty())
+            TestEnv::write_file(env.program_folder() + QStringLiteral("kolvar.log"), installer_log);
+        Welcome* w = load_start_screen();
+        QVERIFY(w);
+        const auto& s = state();
+        QCOMPARE(s.oem_code, code);
+        QCOMPARE(int(s.oem_own_support), own_support);
+        QCOMPARE(int(s.oem_edition_found), found);
+        QVERIFY2(w->caption().startsWith(caption_start), qPrintable(w->caption()));
+        QCOMPARE(w->lblOEMGreeting->isVisible(), greeting);
+        if (greeting)
+            QCOMPARE(w->lblOEMGreeting->text(), QStringLiteral("Jointly Offered with Velmora"));
+        QCOMPARE(w->cmd_start_real->isVisible(), start_button);
+    }
+
+    void norv_layout()
+    {
+        TestEnv::write_file(env.program_folder() + QStringLiteral("kolvar.log"), "install norv_kolvar\n");
+        Welcome* w = load_start_screen();
+        QVERIFY(w->NORV_Start->isVisible() && w->NORV_Help->isVisible() && w->NORV_Exit->isVisible());
+        QVERIFY(!w->cmd_start_real->isVisible());
+        QVERIFY(!w->Command1->isVisible() && !w->About->isVisible() && !w->help_command->isVisible());
+        QVERIFY(w->pic_pendra->isVisible() && !w->Image1->isVisible());
+        QCOMPARE(w->frame()->size(), QSize(twips(5800), twips(7390)));
+    }
+
+    void feedback_survey()
+    {
+        auto& s = state();
+        Welcome* w = load_start_screen();
+        // Cancel in the first box: nothing read, written or opened.
+        env.boxes().answers.push_back(dialogs::Answer::Cancel);
+        w->lblFeedback_Click();
+        QVERIFY(env.shell_log().empty());
+        QCOMPARE(settings_store::get(QStringLiteral("tavix"), QStringLiteral("70318"), QStringLiteral("survey_done"),
+                                     QStringLiteral("no")),
+                 QStringLiteral("no"));
+        QCOMPARE(env.boxes().journal[0].title, QStringLiteral("Submit Feedback"));
+        QCOMPARE(env.boxes().journal[0].text, QStringLiteral("You will need a internet connection to do this.\r\n"
+                                                             "We will now launch a web browser to connect to our site."));
+
+        // Cancel in the address box: an empty address is stored and sent.
+        s.exam_title = QStringLiteral("C# & .NET #1");
+        env.boxes().answers.push_back(dialogs::Answer::OK);
+        env.boxes().inputs.push_back(QString());
+        w->lblFeedback_Click();
+        QCOMPARE(env.shell_log().size(), std::size_t(1));
+        QCOMPARE(env.shell_log()[0].target, QStringLiteral("https://www.tavix.example/survey/survey.asp?prodid=70318"
+                                                           "&email=&name=C%23 & .NET %231"));
+        QCOMPARE(env.shell_log()[0].show_mode, 3);
+        QCOMPARE(settings_store::get(QStringLiteral("tavix"), QStringLiteral("70318"), QStringLiteral("survey_done")),
+                 QStringLiteral("yes"));
+
+        // Once an address is stored, it is not asked for again.
+        QVERIFY(settings_store::save(QStringLiteral("tavixtest"), QStringLiteral("order"), QStringLiteral("email"),
+                                     QStringLiteral("me@example.com")));
+        env.boxes().answers.push_back(dialogs::Answer::OK);
+        w->lblFeedback_Click();
+        QVERIFY(env.shell_log().back().target.contains(QStringLiteral("&email=me@example.com&")));
+        QCOMPARE(env.boxes().journal.back().kind, QStringLiteral("msgbox"));
+    }
+
+    void links_and_help()
+    {
+        Welcome* w = load_start_screen();
+        w->lblEULALink_Click();
+        QCOMPARE(env.shell_log().back().target, QStringLiteral("file:///") + env.program_folder() + QStringLiteral("EULA.txt"));
+        QCOMPARE(env.shell_log().back().show_mode, 3);
+        w->author_name2_Click();
+        QCOMPARE(env.shell_log().back().target, QStringLiteral("mailto:") + state().author_email);
+        w->help_command_Click();
+        QCOMPARE(env.shell_log().back().target, env.program_folder() + QStringLiteral("help/index.html"));
+        TestEnv::write_file(QStringLiteral("TAVIX.CHM"), "help");
+        w->help_command_Click();
+        QCOMPARE(env.shell_log().back().target, QStringLiteral("tavix.chm"));
+    }
+
+    void biography_balloon()
+    {
+        Welcome* w = load_start_screen();
+        const int before = BalloonTip::live_count();
+        w->show_author_biography();
+        QCOMPARE(w->author_tip_shown, qint16(-1));
+        QCOMPARE(BalloonTip::live_count(), before + 1);
+        QCOMPARE(w->author_tip.window()->title(), QStringLiteral("Author Biography"));
+        QCOMPARE(w->author_tip.window()->text(), state().author_biography);
+        w->show_author_biography(); // already shown: no second window
+        QCOMPARE(BalloonTip::live_count(), before + 1);
+        w->hide_author_biography();
+        QCOMPARE(BalloonTip::live_count(), before);
+        w->show_author_biography(); // back over the address: a new balloon
+        QCOMPARE(BalloonTip::live_count(), before + 1);
+        w->hide_author_biography();
+        state().author_biography = QStringLiteral("ab");
+        w->show_author_biography();
+        QCOMPARE(w->author_tip_shown, qint16(0));
+    }
+
+    void hover_pictures()
+    {
+        Welcome* w = load_start_screen();
+        w->hover_button(w->About);
+        QCOMPARE(w->About->Picture.cacheKey(), w->About->DownPicture.cacheKey());
+        QCOMPARE(w->Command1->Picture.cacheKey(), w->Command1->DisabledPicture.cacheKey());
+        w->hover_button(nullptr);
+        QCOMPARE(w->About->Picture.cacheKey(), w->About->DisabledPicture.cacheKey());
+    }
+
+    void closing_from_the_frame_ends_without_a_question()
+    {
+        Welcome* w = load_start_screen();
+        forms::load(QStringLiteral("quest"));
+        w->unload_form(unload_from_frame);
+        QCOMPARE(state().end_on_unload, qint16(-1));
+        QVERIFY(env.program_ended());
+        QVERIFY(!forms::is_loaded(QStringLiteral("quest")));
+        QVERIFY(env.boxes().journal.empty());
+    }
+
+    void unloaded_by_another_window_goes_on()
+    {
+        Welcome* w = load_start_screen();
+        forms::load(QStringLiteral("pick_a_quiz"));
+        w->unload_form(unload_by_code);
+        QVERIFY(!env.program_ended());
+        QVERIFY(!forms::is_loaded(QStringLiteral("pick_a_quiz")));
+    }
+
+    void start_button_opens_the_selection_screen()
+    {
+        Welcome* w = load_start_screen();
+        w->show_form();
+        forms::load(QStringLiteral("About1"));
+        w->start_quiz_click_sub();
+        QVERIFY(!forms::is_loaded(QStringLiteral("About1")));
+        Form* pick = forms::find(QStringLiteral("pick_a_quiz"));
+        QVERIFY(pick && pick->form_visible());
+        QVERIFY(!w->form_visible());
+    }
+};
+
+QTEST_MAIN(TestStartScreen)
+#include "test_start_screen.moc"
