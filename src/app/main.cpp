@@ -1,5 +1,6 @@
 // The program's entry point: the command line, the windows, the start-up.
 
+#include "platform/files.h"
 #include "platform/form.h"
 #include "platform/program_run.h"
 #include "shell/form_registry.h"
@@ -7,6 +8,7 @@
 #include "state/program_state.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStringList>
 
 int main(int argc, char* argv[])
@@ -18,6 +20,7 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("tavix"));
     QApplication::setDesktopFileName(QStringLiteral("tavix-practice-test"));
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(files::program_folder() + QStringLiteral("pictures/tavix.png")));
 
     state().command_line = QApplication::arguments().mid(1).join(QLatin1Char(' '));
     register_program_forms();

@@ -163,6 +163,14 @@ void Form::show_form()
         return;
     if (m_sub) {
         QWidget::show();
+        if (!m_placed) {
+            // A window of fixed size opens in the middle of the main window's area.
+            m_placed = true;
+            if (QMdiArea* area = forms::mdi_area(); area && m_fixed_border) {
+                const QRect space = area->viewport()->rect();
+                m_sub->move(qMax(0, (space.width() - m_sub->width()) / 2), qMax(0, (space.height() - m_sub->height()) / 3));
+            }
+        }
         m_sub->show();
         m_sub->raise();
         if (QMdiArea* area = forms::mdi_area())
@@ -229,9 +237,15 @@ void Form::set_size_twips(int width, int height) { frame()->resize(twips(width),
 
 void Form::set_fixed_size_twips(int width, int height)
 {
-    m_fixed_border = true;
-    frame()->setFixedSize(twips(width), twips(height));
+    // The size is the window's inside; the frame (title bar, borders) comes on top of it.
     set_fixed_border(true);
+    setFixedSize(twips(width), twips(height));
+    if (m_sub) {
+        m_sub->setMinimumSize(0, 0);
+        m_sub->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        m_sub->adjustSize();
+        m_sub->setFixedSize(m_sub->size());
+    }
 }
 
 void Form::set_fixed_border(bool fixed)

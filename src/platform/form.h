@@ -47,6 +47,7 @@ public:
 
     // Size of the whole window (frame included for MDI children) in twips.
     void set_size_twips(int width, int height);
+    // A window of fixed size whose inside is width x height twips.
     void set_fixed_size_twips(int width, int height);
     int width_twips() const;
     int height_twips() const;
@@ -88,6 +89,7 @@ private:
     bool m_in_query_unload = false;
     bool m_in_unload = false;
     bool m_fixed_border = false;
+    bool m_placed = false;
 };
 
 namespace forms {

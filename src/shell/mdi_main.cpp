@@ -11,7 +11,6 @@
 MDI_MAIN::MDI_MAIN() : Form(QString::fromLatin1(kFormName), FormKind::TopLevel), m_area(new QMdiArea(this))
 {
     set_caption(QStringLiteral("Tavix Practice Test"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tavix.png")));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_area);

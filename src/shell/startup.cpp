@@ -6,10 +6,14 @@
 #include "shell/welcome.h"
 #include "state/program_state.h"
 
+#include <QScreen>
+
 void Main()
 {
     if (Form* main_window = forms::load(QString::fromLatin1(MDI_MAIN::kFormName))) {
-        main_window->show_form();
+        // Maximised, also where no window manager does it.
+        if (const QScreen* screen = main_window->screen())
+            main_window->setGeometry(screen->availableGeometry());
         main_window->showMaximized();
     }
     state().splash_pending = -1;

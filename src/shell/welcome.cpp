@@ -104,21 +104,21 @@ void Welcome::build_controls()
     txtTestDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     set_font(txtTestDescription, QStringLiteral("Tahoma"), 9.75);
 
-    lblLabels_2 = make_label(this, "lblLabels_2", QStringLiteral("Written by"), 540, 4920, 1000, 300);
+    lblLabels_2 = make_label(this, "lblLabels_2", QStringLiteral("Written by"), 540, 4920, 1230, 300);
     set_font(lblLabels_2, QStringLiteral("Tahoma"), 9.75, true);
 
     author_name2 = new LinkLabel(QString(), this);
     author_name2->setObjectName(QStringLiteral("author_name2"));
-    author_name2->setGeometry(twips(1560), twips(4920), twips(4800), twips(300));
+    author_name2->setGeometry(twips(1800), twips(4920), twips(4800), twips(300));
     set_font(author_name2, QStringLiteral("Tahoma"), 9.75, false, true);
     author_name2->setStyleSheet(QStringLiteral("color: palette(highlight);"));
     author_name2->setToolTip(QString());
     connect(author_name2, &LinkLabel::clicked, this, &Welcome::author_name2_Click);
     connect(author_name2, &LinkLabel::mouse_moved, this, &Welcome::show_author_biography);
 
-    Label5 = make_label(this, "Label5", QStringLiteral("Release"), 540, 5280, 1000, 300);
+    Label5 = make_label(this, "Label5", QStringLiteral("Release"), 540, 5280, 1230, 300);
     set_font(Label5, QStringLiteral("Tahoma"), 9.75, true);
-    lRelease = make_label(this, "lRelease", {}, 1560, 5280, 2000, 300);
+    lRelease = make_label(this, "lRelease", {}, 1800, 5280, 2000, 300);
     set_font(lRelease, QStringLiteral("Tahoma"), 9.75);
 
     lblFeedback = new LinkLabel(QStringLiteral("Submit Feedback"), this);
@@ -349,7 +349,7 @@ void Welcome::apply_edition_layout()
         Image1->hide();
         test_name->hide();
         Label2->hide();
-        frame()->setFixedSize(twips(5800), twips(7390));
+        set_fixed_size_twips(5800, 7390);
         Command1->hide();
         help_command->hide();
         lRelease->hide();

@@ -216,7 +216,7 @@ private Q_SLOTS:
         QVERIFY(!w->cmd_start_real->isVisible());
         QVERIFY(!w->Command1->isVisible() && !w->About->isVisible() && !w->help_command->isVisible());
         QVERIFY(w->pic_pendra->isVisible() && !w->Image1->isVisible());
-        QCOMPARE(w->frame()->size(), QSize(twips(5800), twips(7390)));
+        QCOMPARE(w->size(), QSize(twips(5800), twips(7390)));
     }
 
     void feedback_survey()
