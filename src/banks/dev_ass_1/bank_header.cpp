@@ -13,6 +13,13 @@ const char* const reference =
     "PowerBuilder 7.0 User's Guide and PowerScript Reference, product documentation set, Sybase, Inc.\r\n"
     "https://infocenter.sybase.com/help/index.jsp";
 
+void fill(BankRecord record)
+{
+    if (!record.reference)
+        record.reference = reference;
+    fill_record(record);
+}
+
 namespace {
 // The author's biography, as the start screen's balloon shows it: cut every
 // 60 characters (59 for the first line), CR LF between the lines.

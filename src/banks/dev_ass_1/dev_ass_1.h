@@ -1,4 +1,6 @@
 #pragma once
+
+#include "banks/bank_record.h"
 // The PowerBuilder Developer Associate bank (product 70318): a chain of loader
 // procedures, each filling the next records and calling the next one.
 
@@ -38,6 +40,10 @@ void load_questions_28();
 
 // Records 1 to 6, written by load_bank_header.
 void fill_header_records();
+
+// Writes one record of this bank; a record without a reference of its own
+// gets the full one (citation and address).
+void fill(BankRecord record);
 
 // The reference of the bank's records: the citation, CR LF and the address
 // of the vendor's online manuals; two records hold the citation alone.

@@ -5,15 +5,6 @@
 
 namespace dev_ass_1 {
 
-namespace {
-void fill(BankRecord record)
-{
-    if (!record.reference)
-        record.reference = dev_ass_1::reference;
-    fill_record(record);
-}
-} // namespace
-
 // Records 1 to 6.
 void fill_header_records()
 {

@@ -5,16 +5,6 @@
 
 namespace dev_ass_1 {
 
-namespace {
-// Every record of this range carries the full reference.
-void fill(BankRecord record)
-{
-    if (!record.reference)
-        record.reference = dev_ass_1::reference;
-    fill_record(record);
-}
-} // namespace
-
 // Records 49 to 55.
 void load_questions_8()
 {

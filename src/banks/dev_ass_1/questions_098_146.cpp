@@ -5,15 +5,6 @@
 
 namespace dev_ass_1 {
 
-namespace {
-void fill(BankRecord record)
-{
-    if (!record.reference)
-        record.reference = dev_ass_1::reference;
-    fill_record(record);
-}
-} // namespace
-
 // Records 98 to 104.
 void load_questions_15()
 {

@@ -5,16 +5,6 @@
 
 namespace dev_ass_1 {
 
-namespace {
-// Records without a reference of their own get the full one (citation and address).
-void fill(BankRecord record)
-{
-    if (!record.reference)
-        record.reference = dev_ass_1::reference;
-    fill_record(record);
-}
-} // namespace
-
 // Records 147 to 153.
 void load_questions_22()
 {
