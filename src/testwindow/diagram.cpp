@@ -1,3 +1,78 @@
 #include "testwindow/diagram.h"
 
-Diagram::Diagram() : Form(QString::fromLatin1(kFormName), FormKind::MdiChild) {}
+#include "platform/error_log.h"
+#include "platform/web_browser.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+constexpr int kMinWidth = 11040;
+constexpr int kMinHeight = 7455;
+} // namespace
+
+Diagram::Diagram() : Form(QString::fromLatin1(kFormName), FormKind::MdiChild)
+{
+    set_caption(QStringLiteral("Diagram"));
+    Image1 = new WebBrowser(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("Diagram picture"));
+    Image1->setGeometry(twips(120), twips(120), twips(10695), twips(6375));
+    Command1 = new QPushButton(QStringLiteral("&Close"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setAccessibleName(QStringLiteral("Close"));
+    Command1->setGeometry(twips(4613), twips(6600), twips(1695), twips(375));
+    Command1->setDefault(true);
+    connect(Command1, &QPushButton::clicked, this, &Diagram::Command1_Click);
+    // Close is the default button: Enter in the window presses it.
+    installEventFilter(this);
+    if (QWidget* f = frame(); f != this) {
+        f->setMinimumSize(twips(kMinWidth), twips(kMinHeight));
+        f->resize(twips(kMinWidth), twips(kMinHeight));
+    } else {
+        setMinimumSize(twips(kMinWidth), twips(kMinHeight));
+    }
+}
+
+void Diagram::form_load()
+{
+    // Opened near the top left of the main window, over the test window.
+    error_log::quiet([&] { frame()->move(twips(240), twips(240)); });
+    m_content_place = Image1->pos();
+    form_resize();
+}
+
+void Diagram::show_picture(const QString& path)
+{
+    show_form();
+    Image1->navigate(path);
+    repaint();
+}
+
+void Diagram::form_resize()
+{
+    error_log::quiet([&] {
+        if (frame()->isMinimized())
+            return;
+        const int margin = m_content_place.x();
+        // The Close button sits at the bottom, centred; the content fills the rest.
+        const int close_top = height() - Command1->height() - twips(120);
+        Image1->setGeometry(m_content_place.x(), m_content_place.y(), std::max(0, width() - 2 * margin),
+                            std::max(0, close_top - m_content_place.y() - twips(105)));
+        Command1->move((width() - Command1->width()) / 2, close_top);
+    });
+}
+
+bool Diagram::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Command1->click();
+            return true;
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void Diagram::Command1_Click() { hide_form(); }

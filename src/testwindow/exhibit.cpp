@@ -1,3 +1,75 @@
 #include "testwindow/exhibit.h"
 
-Exhibit::Exhibit() : Form(QString::fromLatin1(kFormName), FormKind::MdiChild) {}
+#include "platform/error_log.h"
+
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+constexpr int kMinWidth = 10215;
+constexpr int kMinHeight = 5955;
+} // namespace
+
+Exhibit::Exhibit() : Form(QString::fromLatin1(kFormName), FormKind::MdiChild)
+{
+    set_caption(QStringLiteral("Exhibit"));
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setAccessibleName(QStringLiteral("Exhibit text"));
+    Text1->setReadOnly(true);
+    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont font(QStringLiteral("Lucida Console"));
+    font.setStyleHint(QFont::Monospace);
+    font.setFamilies({QStringLiteral("Lucida Console"), QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
+    font.setPointSizeF(9.75);
+    Text1->setFont(font);
+    Text1->setGeometry(twips(120), twips(120), twips(9855), twips(5055));
+    Command1 = new QPushButton(QStringLiteral("&Close"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setAccessibleName(QStringLiteral("Close"));
+    Command1->setGeometry(twips(4080), twips(5280), twips(1455), twips(255));
+    Command1->setMinimumHeight(Command1->sizeHint().height());
+    connect(Command1, &QPushButton::clicked, this, &Exhibit::Command1_Click);
+    if (QWidget* f = frame(); f != this) {
+        f->setMinimumSize(twips(kMinWidth), twips(kMinHeight));
+        f->resize(twips(kMinWidth), twips(kMinHeight));
+    } else {
+        setMinimumSize(twips(kMinWidth), twips(kMinHeight));
+    }
+}
+
+void Exhibit::form_load()
+{
+    // Opened near the top left of the main window, over the test window.
+    error_log::quiet([&] { frame()->move(twips(240), twips(240)); });
+    m_content_place = Text1->pos();
+    form_resize();
+}
+
+void Exhibit::clear_text() { Text1->clear(); }
+
+void Exhibit::append_lines(const QStringList& lines)
+{
+    QString text = Text1->toPlainText();
+    for (const QString& line : lines)
+        text += line + QLatin1Char('\n');
+    Text1->setPlainText(text);
+}
+
+void Exhibit::form_resize()
+{
+    error_log::quiet([&] {
+        if (frame()->isMinimized())
+            return;
+        const int margin = m_content_place.x();
+        // The Close button sits at the bottom, centred; the content fills the rest.
+        const int close_top = height() - Command1->height() - twips(120);
+        Text1->setGeometry(m_content_place.x(), m_content_place.y(), std::max(0, width() - 2 * margin),
+                           std::max(0, close_top - m_content_place.y() - twips(105)));
+        Command1->move((width() - Command1->width()) / 2, close_top);
+    });
+}
+
+void Exhibit::Command1_Click() { hide_form(); }

@@ -1,7 +1,10 @@
 #pragma once
-// The text-exhibit viewer.
+// The text-exhibit viewer: an exhibit file of the question, read-only.
 
 #include "platform/form.h"
+
+class QPlainTextEdit;
+class QPushButton;
 
 class Exhibit final : public Form {
     Q_OBJECT
@@ -9,4 +12,19 @@ class Exhibit final : public Form {
 public:
     static constexpr const char* kFormName = "Exhibit";
     Exhibit();
+
+    QPlainTextEdit* Text1;
+    QPushButton* Command1;
+
+    void clear_text();
+    // Each line followed by a line break.
+    void append_lines(const QStringList& lines);
+    void Command1_Click();
+
+protected:
+    void form_load() override;
+    void form_resize() override;
+
+private:
+    QPoint m_content_place;
 };

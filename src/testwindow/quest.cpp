@@ -1,16 +1,397 @@
+// The test window: its controls, load, layout, closing and menu commands.
+// The question cycle (pages, buttons, timer) is in quest_cycle.cpp.
+
 #include "testwindow/quest.h"
 
-quest::quest() : Form(QString::fromLatin1(kFormName), FormKind::MdiChild) {}
+#include "platform/basic_text.h"
+#include "platform/dialogs.h"
+#include "platform/error_log.h"
+#include "platform/program_run.h"
+#include "platform/settings_store.h"
+#include "platform/web_browser.h"
+#include "shell/utilities.h"
+#include "state/program_state.h"
+#include "testwindow/question_display.h"
 
-void quest::show_quest()
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+const QString kSource = QStringLiteral("quest3");
+const QString kSettings = QStringLiteral("tavixtest");
+const QString kStuff = QStringLiteral("stuff");
+const QColor kDarkBlue(4, 0, 89);
+const QColor kEditionColour(235, 163, 83);
+constexpr int kMinWidth = 10200;
+constexpr int kMinHeight = 7590;
+
+void set_font(QWidget* w, const QString& family, qreal points, bool bold = true)
 {
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    w->setFont(f);
 }
 
-void quest::show_answer()
+QLabel* make_label(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h,
+                   qreal points = 8.25)
 {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(twips(x), twips(y), twips(w), twips(h));
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    set_font(l, QStringLiteral("Arial"), points);
+    return l;
 }
 
-void quest::HTML_Click(const QString& element_id)
+QPushButton* make_button(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h,
+                         const QString& family)
 {
-    Q_UNUSED(element_id);
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(twips(x), twips(y), twips(w), twips(h));
+    b->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    b->setAutoDefault(false);
+    set_font(b, family, 8.25);
+    return b;
+}
+
+// A number as the original's conversion reads a stored text: a text that is
+// not a number fails with "Type mismatch" instead of counting as 0.
+qint16 whole_number(const QString& text)
+{
+    bool ok = false;
+    const double value = basic::trim(text).toDouble(&ok);
+    if (!ok)
+        throw AppError::type_mismatch();
+    return basic::to_int16(value);
+}
+
+QString plain_caption(const QAction* action) { return action->text().remove(QLatin1Char('&')); }
+} // namespace
+
+quest::quest() : Form(QString::fromLatin1(kFormName), FormKind::MdiChild)
+{
+    setWindowIcon(QApplication::windowIcon());
+    build_menus();
+    build_controls();
+    set_caption(QStringLiteral("Tavix Practice Test"));
+    if (QWidget* f = frame(); f != this)
+        f->setMinimumSize(twips(kMinWidth), twips(kMinHeight));
+    else
+        setMinimumSize(twips(kMinWidth), twips(kMinHeight));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(2000);
+    connect(Timer1, &QTimer::timeout, this, &quest::Timer1_Timer);
+    // Key preview: the window sees key presses before its controls.
+    qApp->installEventFilter(this);
+}
+
+quest::~quest() { qApp->removeEventFilter(this); }
+
+void quest::build_controls()
+{
+    // Below the menu bar the window is the program's dark blue.
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setAutoFillBackground(true);
+    QPalette dark = m_client->palette();
+    dark.setColor(QPalette::Window, kDarkBlue);
+    m_client->setPalette(dark);
+
+    WebBrowser1 = new WebBrowser(m_client);
+    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    WebBrowser1->setAccessibleName(QStringLiteral("Question page"));
+    WebBrowser1->set_initial_focus(QStringLiteral("frm"), QStringLiteral("NEXT"));
+    connect(WebBrowser1, &WebBrowser::navigate_complete, this, [] { state().page_loaded = -1; });
+    connect(WebBrowser1, &WebBrowser::document_complete, this, [] { state().page_loaded = -1; });
+
+    // The score column.
+    Frame1 = new QFrame(m_client);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setAutoFillBackground(true);
+    QPalette white = Frame1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    Frame1->setPalette(white);
+    Label3 = make_label(Frame1, "Label3", QStringLiteral("QUEST #"), 0, 120, 735, 255);
+    question_number = make_label(Frame1, "question_number", QString(), 0, 360, 735, 375, 13.5);
+    question_number->setAccessibleName(QStringLiteral("Question number"));
+    Gauge1 = new QFrame(Frame1);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    Gauge1->setGeometry(twips(120), twips(720), twips(495), twips(kGaugeHeight));
+    Gauge1->setStyleSheet(QStringLiteral("background: #000080;"));
+    Gauge1->setAccessibleName(QStringLiteral("Score gauge"));
+    Gauge1->hide();
+    the_gauge = new QFrame(Frame1);
+    the_gauge->setObjectName(QStringLiteral("the_gauge"));
+    the_gauge->setGeometry(twips(120), twips(720), twips(495), twips(kGaugeHeight));
+    the_gauge->setStyleSheet(QStringLiteral("background: #ff0000;"));
+    the_gauge->setAccessibleName(QStringLiteral("Share answered wrong"));
+    Percent_Right = make_label(Frame1, "Percent_Right", QStringLiteral("0%"), 0, 3000, 735, 255);
+    Percent_Right->setAccessibleName(QStringLiteral("Percent right"));
+    Line2 = new QFrame(Frame1);
+    Line2->setObjectName(QStringLiteral("Line2"));
+    Line2->setFrameShape(QFrame::HLine);
+    Line2->setGeometry(twips(120), twips(3300), twips(600), 1);
+    Line2->setStyleSheet(QStringLiteral("color: #808080; background: #808080;"));
+    Label2 = make_label(Frame1, "Label2", QStringLiteral("SCORE:"), 0, 3360, 735, 255);
+    score = make_label(Frame1, "score", QStringLiteral("0/0"), 0, 3600, 735, 435);
+    score->setAccessibleName(QStringLiteral("Score"));
+    Line1 = new QFrame(Frame1);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setGeometry(twips(120), twips(4080), twips(600), 1);
+    Line1->setStyleSheet(QStringLiteral("color: #808080; background: #808080;"));
+    Label4 = make_label(Frame1, "Label4", QStringLiteral("QID:"), 0, 4140, 735, 255);
+    qid = make_label(Frame1, "qid", QString(), 0, 4380, 735, 255);
+    qid->setAccessibleName(QStringLiteral("Question ID"));
+    lbltimeleft = make_label(Frame1, "lbltimeleft", QStringLiteral("TIME LEFT:"), 0, 4740, 735, 375);
+    lbltimeleft->setWordWrap(true);
+    lbltimeleft->hide();
+    lbltime = make_label(Frame1, "lbltime", QString(), 0, 5160, 735, 615);
+    lbltime->setWordWrap(true);
+    lbltime->setAccessibleName(QStringLiteral("Time left"));
+    lbltime->hide();
+
+    // The button strip.
+    Frame2 = new QFrame(m_client);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setAutoFillBackground(true);
+    Frame2->resize(twips(10095), twips(975));
+    whatdoin = make_label(Frame2, "whatdoin", QString(), 120, 0, 9480, 375);
+    whatdoin->setStyleSheet(QStringLiteral("color: white;"));
+    whatdoin->setAccessibleName(QStringLiteral("Status"));
+    const QString arial = QStringLiteral("Arial");
+    const QString sans = QApplication::font().family();
+    cluebutton = make_button(Frame2, QStringLiteral("cluebutton"), QStringLiteral("CLUE"), 120, 240, 735, 375, arial);
+    cluebutton->setAccessibleName(QStringLiteral("Clue"));
+    cmdtutor
+        = make_button(Frame2, QStringLiteral("cmdtutor"), QStringLiteral("Online Tutor"), 840, 240, 1215, 375, arial);
+    cmdtutor->setToolTip(QStringLiteral("Launches a web browser for a brief presentation."));
+    cmd_buttons[2] = make_button(Frame2, QStringLiteral("cmd_buttons_2"), QStringLiteral("Launch Simulator"), 2040, 240,
+                                 1935, 375, sans);
+    cmd_buttons[3] = make_button(Frame2, QStringLiteral("cmd_buttons_3"), QStringLiteral("Launch Drag and Drop"), 3960,
+                                 240, 2175, 375, sans);
+    cmd_buttons[1]
+        = make_button(Frame2, QStringLiteral("cmd_buttons_1"), QStringLiteral("<- Bac&k"), 7800, 360, 1095, 375, sans);
+    cmd_buttons[1]->setAccessibleName(QStringLiteral("Back"));
+    cmd_buttons[0]
+        = make_button(Frame2, QStringLiteral("cmd_buttons_0"), QStringLiteral("&Next ->"), 8880, 360, 1095, 375, sans);
+    cmd_buttons[0]->setAccessibleName(QStringLiteral("Next"));
+    cmd_buttons[0]->setDefault(true);
+    for (int i = 0; i < 3; ++i) {
+        exhibitbutton[i]
+            = make_button(Frame2, QStringLiteral("exhibitbutton_") + QString::number(i),
+                          QStringLiteral("Exhibit ") + QString::number(i + 1), 120 + 960 * i, 600, 975, 375, arial);
+        diagrambutton[i]
+            = make_button(Frame2, QStringLiteral("diagrambutton_") + QString::number(i),
+                          QStringLiteral("Diagram ") + QString::number(i + 1), 3000 + 960 * i, 600, 975, 375, arial);
+        exhibitbutton[i]->hide();
+        diagrambutton[i]->hide();
+    }
+    cmdtutor->hide();
+    cmd_buttons[2]->hide();
+    cmd_buttons[3]->hide();
+
+    for (int i = 0; i < 4; ++i)
+        connect(cmd_buttons[i], &QPushButton::clicked, this, [this, i] { cmd_buttons_Click(i); });
+    for (int i = 0; i < 3; ++i) {
+        connect(exhibitbutton[i], &QPushButton::clicked, this, [this, i] { exhibitbutton_Click(i); });
+        connect(diagrambutton[i], &QPushButton::clicked, this, [this, i] { diagrambutton_Click(i); });
+    }
+    connect(cluebutton, &QPushButton::clicked, this, &quest::cluebutton_Click);
+
+    setTabOrder(cmd_buttons[0], cmd_buttons[1]);
+    setTabOrder(cmd_buttons[1], cluebutton);
+    setTabOrder(cluebutton, WebBrowser1);
+}
+
+void quest::form_load()
+{
+    auto& s = state();
+    const QString label = QStringLiteral("quest form Load()");
+    auto step = [&label](const std::function<void()>& action) { error_log::step(label, kSource, action); };
+
+    step([&] { set_size_twips(kMinWidth, kMinHeight); });
+    step([&] { mnu_embed_media_player->setVisible(s.tutor_available == -1); });
+    step([&] {
+        s.question_page_ready = 1;
+        const QString letters = QStringLiteral("ABCDEF");
+        for (int k = 1; k <= 6; ++k)
+            s.option_letters[k] = letters.at(k - 1) + QStringLiteral(".\t");
+    });
+    step([&] { m_score_column_width = 735; });
+    step([&] {
+        if (s.oem_code == QLatin1String("norv")) {
+            mnu_about->setVisible(false);
+            QPalette p = m_client->palette();
+            p.setColor(QPalette::Window, kEditionColour);
+            m_client->setPalette(p);
+            Frame2->setPalette(p);
+        }
+    });
+    step([&] {
+        s.page_font_size
+            = whole_number(settings_store::get(kSettings, kStuff, QStringLiteral("savedfont"), QStringLiteral("12")));
+    });
+    step([&] {
+        s.page_font_name = settings_store::get(kSettings, kStuff, QStringLiteral("savedfontname"),
+                                               QStringLiteral("Times New Roman"));
+    });
+    step([&] {
+        bool matched = false;
+        for (int k = 1; k <= 6; ++k)
+            menusize[k]->setChecked(page_font_sizes[k] == s.page_font_size);
+        for (int k = 1; k <= 2; ++k) {
+            const bool same = plain_caption(menufont[k]) == s.page_font_name;
+            menufont[k]->setChecked(same);
+            matched = matched || same;
+        }
+        if (!matched) {
+            s.page_font_name = QStringLiteral("Times New Roman");
+            settings_store::save(kSettings, kStuff, QStringLiteral("savedfontname"), s.page_font_name);
+            menufont[1]->setChecked(true);
+        }
+    });
+    step([&] {
+        mnu_embed_media_player->setChecked(s.embed_media_player == 1);
+        s.retake_quiz = 0;
+        mnu_show_when_right->setChecked(s.show_when_right == 1);
+        mnu_show_when_wrong->setChecked(s.show_when_wrong == 1);
+        mnu_show_answer_count->setChecked(s.show_answer_count == 1);
+        mnu_back_button->setChecked(s.show_back_button == 1);
+    });
+    step([&] {
+        s.mail_type = settings_store::get(kSettings, kStuff, QStringLiteral("mailtype"), QStringLiteral("outlook"));
+        if (s.mail_type == QLatin1String("outlook")) {
+            mnu_outlook->setChecked(true);
+            mnu_webmail->setChecked(false);
+        } else if (s.mail_type == QLatin1String("web")) {
+            mnu_outlook->setChecked(false);
+            mnu_webmail->setChecked(true);
+        } else {
+            mnu_outlook->setChecked(false);
+            mnu_webmail->setChecked(false);
+        }
+    });
+    step([&] { whatdoin->setText(load_status_line()); });
+    error_log::quiet([&] { skip_status_once = -1; });
+    Timer1->start();
+}
+
+void quest::form_activate()
+{
+    error_log::step(QStringLiteral("quest form Activate()"), kSource,
+                    [] { forms::load(QStringLiteral("pick_a_quiz")); });
+}
+
+void quest::form_resize()
+{
+    auto& s = state();
+    error_log::quiet([&] {
+        QWidget* f = frame();
+        if (f->isMinimized() || (sub_window() && sub_window()->isMinimized()))
+            return;
+        if (height_twips() < kMinHeight)
+            f->resize(f->width(), twips(kMinHeight));
+        if (width_twips() < kMinWidth)
+            f->resize(twips(kMinWidth), f->height());
+        if (s.saved_quest_height > 0) {
+            const int h = s.saved_quest_height;
+            s.saved_quest_height = 0;
+            f->resize(f->width(), twips(h));
+        }
+        if (s.saved_quest_width > 0) {
+            const int w = s.saved_quest_width;
+            s.saved_quest_width = 0;
+            f->resize(twips(w), f->height());
+        }
+    });
+    error_log::quiet([&] { lay_out(); });
+}
+
+void quest::lay_out()
+{
+    const int menu_height = menu_bar->sizeHint().height();
+    menu_bar->setGeometry(0, 0, width(), menu_height);
+    m_client->setGeometry(0, menu_height, width(), std::max(0, height() - menu_height));
+    const int w = m_client->width();
+    const int h = m_client->height();
+    const int strip = twips(1000);
+    const int column = twips(m_score_column_width);
+    const int top = twips(10);
+    const int browser_height = std::max(0, h - strip - top);
+    WebBrowser1->setGeometry(0, top, std::max(0, w - column), browser_height);
+    Frame1->setGeometry(WebBrowser1->x() + WebBrowser1->width(), top, column, browser_height);
+    Frame2->move((w - Frame2->width()) / 2, h - strip + twips(15));
+}
+
+void quest::form_query_unload(bool& cancel, int unload_mode)
+{
+    if (unload_mode != unload_from_frame)
+        return;
+    if (dialogs::msgbox(QStringLiteral("Are you sure you want to exit?"), dialogs::Buttons::YesNo)
+        == dialogs::Answer::No) {
+        cancel = true;
+        return;
+    }
+    // Yes ends the program at once; no window's unload runs.
+    program_run::end(0);
+    cancel = true;
+}
+
+void quest::form_unload(bool& cancel)
+{
+    Q_UNUSED(cancel);
+    Timer1->stop();
+    if (state().end_on_unload != 0)
+        quit_program();
+    else
+        error_log::quiet([] { forms::unload(QStringLiteral("pick_a_quiz")); });
+}
+
+void quest::form_terminate() { quit_program(); }
+
+bool quest::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && is_loaded()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const bool ours = widget && (widget == this || isAncestorOf(widget));
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (ours && enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            // Enter presses the focused button, or else the default button Next.
+            if (auto* button = qobject_cast<QPushButton*>(widget)) {
+                button->click();
+                return true;
+            }
+            if (cmd_buttons[0]->isVisible() && cmd_buttons[0]->isEnabled()) {
+                if (!key->isAutoRepeat())
+                    cmd_buttons[0]->click();
+                return true;
+            }
+        }
+        if (ours && key->modifiers() == Qt::AltModifier && !WebBrowser1->isAncestorOf(widget)) {
+            // Alt and a key: the page gets the focus, so its access keys work.
+            WebBrowser1->setFocus(Qt::ShortcutFocusReason);
+            QWidget* target = QApplication::focusWidget();
+            if (target && target != widget && WebBrowser1->isAncestorOf(target)) {
+                QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                               key->count());
+                QApplication::sendEvent(target, &copy);
+                return true;
+            }
+        }
+    }
+    return Form::eventFilter(watched, event);
 }

@@ -1,3 +1,187 @@
 #include "testwindow/theanswer.h"
 
-theanswer::theanswer() : Form(QString::fromLatin1(kFormName), FormKind::MdiChild) {}
+#include "platform/dialogs.h"
+#include "platform/error_log.h"
+#include "platform/program_run.h"
+#include "platform/web_browser.h"
+#include "shell/utilities.h"
+#include "state/program_state.h"
+#include "testwindow/cls_html_event.h"
+#include "testwindow/explanation_window.h"
+#include "testwindow/quest.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QPointer>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+const QColor kDarkBlue(4, 0, 89);
+const QColor kEditionColour(235, 163, 83);
+constexpr int kMinWidth = 10200;
+constexpr int kMinHeight = 7590;
+
+QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(twips(x), twips(y), twips(w), twips(h));
+    b->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    b->setAutoDefault(false);
+    return b;
+}
+
+void quiet(const std::function<void()>& action) { error_log::quiet(action); }
+} // namespace
+
+theanswer::theanswer() : Form(QString::fromLatin1(kFormName), FormKind::MdiChild)
+{
+    set_caption(QStringLiteral("The Answer"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kDarkBlue);
+    setPalette(p);
+
+    text1 = new WebBrowser(this);
+    text1->setObjectName(QStringLiteral("text1"));
+    text1->setAccessibleName(QStringLiteral("Explanation"));
+    text1->setGeometry(twips(120), twips(120), twips(9855), twips(5775));
+    connect(text1, &WebBrowser::navigate_complete, this, [] { state().page_loaded = -1; });
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twips(405), twips(5940), twips(9255), twips(1095));
+    Command1 = make_button(Frame1, "Command1", QStringLiteral("&E-mail feedback to author"), 120, 240, 3615, 375);
+    webcmd = make_button(Frame1, "webcmd", QStringLiteral("&Jump to WEB Link"), 120, 600, 3615, 375);
+    Command2 = make_button(Frame1, "Command2", QStringLiteral("&Print"), 4080, 360, 1095, 495);
+    Closeb = make_button(Frame1, "Closeb", QStringLiteral("&Close"), 7080, 360, 2055, 495);
+    QFont bold = Closeb->font();
+    bold.setBold(true);
+    Closeb->setFont(bold);
+    connect(Command1, &QPushButton::clicked, this, [this] { quiet([this] { Command1_Click(); }); });
+    connect(webcmd, &QPushButton::clicked, this, [this] { quiet([this] { webcmd_Click(); }); });
+    connect(Command2, &QPushButton::clicked, this, [this] { quiet([this] { Command2_Click(); }); });
+    connect(Closeb, &QPushButton::clicked, this, [this] { quiet([this] { Closeb_Click(); }); });
+    setTabOrder(Closeb, Command1);
+    setTabOrder(Command1, webcmd);
+    setTabOrder(webcmd, Command2);
+
+    if (QWidget* f = frame(); f != this)
+        f->setMinimumSize(twips(kMinWidth), twips(kMinHeight));
+    else
+        setMinimumSize(twips(kMinWidth), twips(kMinHeight));
+}
+
+void theanswer::form_load()
+{
+    auto& s = state();
+    quiet([&] {
+        if (s.oem_code == QLatin1String("norv")) {
+            QPalette p = palette();
+            p.setColor(QPalette::Window, kEditionColour);
+            setPalette(p);
+        }
+    });
+    quiet([&] {
+        if (s.opened_from_next == -1) {
+            if (quest* window = forms::get<quest>())
+                window->cmd_buttons[0]->setEnabled(false);
+            s.opened_from_next = 0;
+        }
+    });
+    quiet([&] {
+        set_size_twips(kMinWidth, kMinHeight);
+        frame()->move(twips(60), twips(345));
+    });
+}
+
+void theanswer::form_resize()
+{
+    quiet([&] {
+        if (frame()->isMinimized())
+            return;
+        // The view fills the window above the button frame, which stays centred at the bottom.
+        const int margin = twips(120);
+        const int frame_height = Frame1->height();
+        Frame1->move((width() - Frame1->width()) / 2, height() - frame_height - twips(60));
+        text1->setGeometry(margin, margin, std::max(0, width() - 2 * margin),
+                           std::max(0, Frame1->y() - margin - twips(45)));
+    });
+}
+
+void theanswer::set_wow_explanation_html(QString& page)
+{
+    auto& s = state();
+    QPointer<theanswer> self(this);
+    quiet([&] { page = complete_explanation_page(page); });
+    quiet([&] {
+        s.page_loaded = 0;
+        text1->navigate(QStringLiteral("FILE://") + s.media_folder + QStringLiteral("blank.htm"));
+        program_run::wait_until([&] { return !self || s.page_loaded != 0; }, 2000);
+    });
+    if (!self)
+        return;
+    quiet([&] {
+        text1->set_default_font(s.page_font_name, s.page_font_size);
+        text1->write_document(s.page_head + page + QStringLiteral("</body></html>"), s.media_folder);
+    });
+    program_run::do_events();
+    if (!self)
+        return;
+    text1->wait_while_busy();
+    if (!self)
+        return;
+    for (int k = 1; k <= 3; ++k) {
+        auto handler = std::make_shared<clsHTMLEvent>();
+        handler->Event_Details(this, QStringLiteral("HTML_Click1"), QString::number(k));
+        text1->bind_click(QStringLiteral("Exhibit") + QString::number(k), [handler] { handler->HTML_Event(); });
+    }
+}
+
+void theanswer::HTML_Click1(const QString& which)
+{
+    const auto& s = state();
+    if (which != QLatin1String("1") && which != QLatin1String("2") && which != QLatin1String("3"))
+        return;
+    shell_open(this, s.media_folder + s.current_question.exhibits[static_cast<std::size_t>(which.toInt())], 1);
+}
+
+void theanswer::Command1_Click()
+{
+    if (state().mail_type == QLatin1String("outlook"))
+        shell_open(this, feedback_mail_link(), 1);
+    else
+        shell_open(this, feedback_web_mail_address(), 1);
+}
+
+void theanswer::webcmd_Click() { shell_open(this, state().web_link_url, 1); }
+
+void theanswer::Command2_Click()
+{
+    if (text1->print() == WebBrowser::PrintResult::Failed)
+        dialogs::msgbox(QStringLiteral("Printing Error - 15DEC02."), dialogs::Buttons::OK,
+                        QStringLiteral("Printing Error"));
+}
+
+void theanswer::enable_next_and_hide()
+{
+    quiet([] {
+        if (quest* window = forms::get<quest>())
+            window->cmd_buttons[0]->setEnabled(true);
+    });
+    quiet([this] { hide_form(); });
+}
+
+void theanswer::Closeb_Click() { enable_next_and_hide(); }
+
+void theanswer::ClickClose() { enable_next_and_hide(); }
+
+void theanswer::form_unload(bool& cancel)
+{
+    Q_UNUSED(cancel);
+    enable_next_and_hide();
+}
+
+void theanswer::form_terminate() { enable_next_and_hide(); }

@@ -1,0 +1,124 @@
+#pragma once
+// The embedded browser: a local file or a whole document written into a web
+// view, the page's elements and form fields as our own injected script reports
+// them, clicks on elements bound by id to C++ calls, links that leave the
+// program handed to the desktop, and printing.
+//
+// The injected script runs in its own script world, so the page's scripts can
+// neither see nor disturb it. It reports the ids of the page's elements and the
+// state of every form field once the document is ready and again on every
+// change; the owner reads that state synchronously. A field the page never
+// reported reads as unknown.
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWebChannel;
+class QWebEngineView;
+
+namespace web_browser_detail {
+class Bridge;
+class Page;
+} // namespace web_browser_detail
+
+struct WebField {
+    QString name; // name, or id when the element has no name
+    QString type; // lower case: "radio", "checkbox", "text", "button", ...
+    bool checked = false;
+    QString value;
+};
+
+struct WebForm {
+    QString name;
+    QList<WebField> fields;
+};
+
+class WebBrowser final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit WebBrowser(QWidget* parent = nullptr);
+    ~WebBrowser() override;
+    Q_DISABLE_COPY_MOVE(WebBrowser)
+
+    // Goes to a local file: a path or a "file:" address (scheme in any case).
+    void navigate(const QString& target);
+    // Replaces the document with this text as one new page whose scripts run;
+    // relative names in it resolve in base_folder.
+    void write_document(const QString& html, const QString& base_folder);
+    // True from a navigation or a write until the page has loaded and its
+    // script has reported (or has had its chance to).
+    bool busy() const;
+    // Processes events until the browser is no longer busy, at most limit_ms
+    // (negative: no limit). The browser may be gone when it returns.
+    void wait_while_busy(int limit_ms = -1);
+    // The text last written by write_document.
+    const QString& document_text() const { return m_document; }
+
+    // The current page as its script last reported it.
+    bool has_element(const QString& id) const;
+    std::optional<bool> field_checked(const QString& form, const QString& name, int index = 0) const;
+    std::optional<QString> field_value(const QString& form, const QString& name, int index = 0) const;
+    const QList<WebForm>& forms() const { return m_forms; }
+    bool page_reported() const { return m_reported; }
+
+    // A click on the element (or inside it) calls the handler, after the click
+    // has been delivered. False, and nothing bound, when the page has no such
+    // element. Bindings end with the page.
+    bool bind_click(const QString& id, std::function<void()> handler);
+
+    // After every load the page's focus goes to the first element of this form,
+    // or to the element named button_name when the first element is a button.
+    void set_initial_focus(const QString& form, const QString& button_name);
+    // The font that a page without its own valid font rules shows.
+    void set_default_font(const QString& family, int point_size);
+    // The browser's own context menu; off unless allowed.
+    void set_context_menu_allowed(bool allowed);
+
+    enum class PrintResult { Printed, Cancelled, Failed };
+    // Prints the page after the print dialog. While a PDF output is set (tests)
+    // the page goes into that file instead and no dialog shows.
+    PrintResult print();
+    static void set_pdf_output(const QString& path);
+
+    // Runs a script in the page's own world (tests; the result is not awaited).
+    void run_script(const QString& script);
+    QWebEngineView* view() const { return m_view; }
+
+Q_SIGNALS:
+    void navigate_complete(); // a navigation or write has committed and loaded
+    void document_complete();
+    void fields_reported(); // the page's script reported its state
+    void element_clicked(const QString& id);
+    void became_idle(); // busy() has turned false
+
+private:
+    friend class web_browser_detail::Bridge;
+    void start_load();
+    void on_load_finished(bool ok);
+    void set_idle(); // the load is over, whether reported or not
+    void accept_report(int generation, const QVariantMap& report);
+    void accept_click(int generation, const QString& id);
+    void install_scripts();
+    void renew_bridge();
+
+    QWebEngineView* m_view;
+    web_browser_detail::Page* m_page;
+    QPointer<QWebChannel> m_channel;
+    int m_generation = 0;
+    bool m_loading = false;
+    bool m_reported = false;
+    bool m_report_grace_over = false;
+    QString m_document;
+    QList<WebForm> m_forms;
+    QStringList m_ids;
+    QList<QPair<QString, std::function<void()>>> m_clicks;
+    QString m_focus_form;
+    QString m_focus_button;
+};

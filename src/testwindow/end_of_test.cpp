@@ -1,0 +1,110 @@
+#include "testwindow/end_of_test.h"
+
+#include "platform/basic_text.h"
+#include "platform/error_log.h"
+#include "platform/files.h"
+#include "platform/form.h"
+#include "platform/settings_store.h"
+#include "results/finalscore.h"
+#include "state/program_state.h"
+#include "testwindow/quest.h"
+
+#include <QPointer>
+
+#include <cmath>
+
+namespace {
+// A result taken as a number, as the original's conversion reads it.
+double result_number(const QString& text)
+{
+    bool ok = false;
+    const double value = basic::trim(text).toDouble(&ok);
+    if (!ok)
+        throw AppError::type_mismatch();
+    return value;
+}
+
+// Whole seconds between two moments, counted as the clock's second marks passed.
+qint64 seconds_between(const QDateTime& from, const QDateTime& to)
+{
+    const auto whole = [](const QDateTime& t) {
+        const qint64 ms = t.toMSecsSinceEpoch();
+        return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+    };
+    return whole(to) - whole(from);
+}
+} // namespace
+
+QString results_file_name()
+{
+    const auto& s = state();
+    return s.test_number + QLatin1Char('.') + s.student_name + QStringLiteral(".results");
+}
+
+QByteArray results_file_bytes()
+{
+    const auto& s = state();
+    QString text;
+    text.reserve(2000 * 12);
+    for (int i = 1; i <= kMaxRecord; ++i) {
+        text += basic::str(result_number(s.question_results[static_cast<std::size_t>(i)])) + QLatin1Char(',')
+            + basic::str(i) + QStringLiteral("\r\n");
+    }
+    return text.toLatin1();
+}
+
+void save_results() { files::write_atomic(results_file_name(), results_file_bytes()); }
+
+void count_completed_test()
+{
+    const QString app = QStringLiteral("tavix");
+    const QString& section = state().product_number;
+    const QString key = QStringLiteral("num_times");
+    const double count = basic::val(settings_store::get(app, section, key, QStringLiteral("0"))) + 1;
+    settings_store::save(app, section, key, basic::trim(basic::str(count)));
+}
+
+TimeReading time_reading(const QDateTime& now)
+{
+    const auto& s = state();
+    TimeReading r;
+    const qint64 elapsed = seconds_between(s.test_start_time, now);
+    r.minutes_left = s.time_limit_minutes - std::floor(static_cast<double>(elapsed) * 10.0 / 60.0) / 10.0;
+    r.time_left = basic::str(r.minutes_left) + QStringLiteral(" min.");
+    r.caption = QStringLiteral("Practice Test for ") + s.exam_title + QStringLiteral(" - Question ")
+        + basic::str(s.question_position) + QStringLiteral(" of") + basic::str(s.questions_to_ask)
+        + QStringLiteral(" ---  Time Left:") + r.time_left;
+    // In whole seconds of 64 bits, so that no limit the minutes box takes overflows.
+    r.expired = static_cast<qint64>(s.time_limit_minutes) * 60 - elapsed < 0;
+    return r;
+}
+
+void end_the_test()
+{
+    auto& s = state();
+    QPointer<quest> window = forms::get<quest>();
+    int width = 0;
+    int height = 0;
+    if (window) {
+        width = window->width_twips();
+        height = window->height_twips();
+    }
+    error_log::quiet(count_completed_test);
+    error_log::quiet([&] { s.question_position = basic::to_int16(static_cast<qint64>(s.question_position) - 1); });
+    error_log::quiet(save_results);
+    error_log::quiet([] {
+        forms::unload(QString::fromLatin1(finalscore::kFormName));
+        forms::load(QString::fromLatin1(finalscore::kFormName));
+        forms::show(QString::fromLatin1(finalscore::kFormName));
+    });
+    error_log::quiet([] {
+        if (finalscore* report = forms::get<finalscore>())
+            report->save_history();
+    });
+    error_log::quiet([&] { s.saved_quest_width = basic::to_int16(static_cast<qint64>(width)); });
+    error_log::quiet([&] { s.saved_quest_height = basic::to_int16(static_cast<qint64>(height)); });
+    error_log::quiet([&] {
+        if (window && window->is_loaded())
+            forms::unload(QString::fromLatin1(quest::kFormName));
+    });
+}

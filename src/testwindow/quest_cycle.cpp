@@ -1,0 +1,340 @@
+// The test window's question cycle: showing a question, writing its page,
+// the page's exhibit links, Next and Back, the score column and the timer.
+
+#include "testwindow/quest.h"
+
+#include "platform/basic_text.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/error_log.h"
+#include "platform/form.h"
+#include "platform/program_run.h"
+#include "platform/random.h"
+#include "platform/web_browser.h"
+#include "results/finalscore.h"
+#include "shell/utilities.h"
+#include "state/program_state.h"
+#include "testwindow/answer_readback.h"
+#include "testwindow/cls_html_event.h"
+#include "testwindow/diagram.h"
+#include "testwindow/end_of_test.h"
+#include "testwindow/exercise_files.h"
+#include "testwindow/exhibit.h"
+#include "testwindow/grading.h"
+#include "testwindow/question_display.h"
+#include "testwindow/question_page.h"
+#include "testwindow/show_answer.h"
+#include "testwindow/theanswer.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+const QString kSource = QStringLiteral("quest3");
+
+bool answer_window_visible()
+{
+    Form* answer = forms::find(QString::fromLatin1(theanswer::kFormName));
+    return answer && answer->form_visible();
+}
+} // namespace
+
+void quest::show_quest()
+{
+    auto& s = state();
+    QPointer<quest> self(this);
+    auto step = [](const std::function<void()>& action) {
+        return error_log::step(QStringLiteral("show_quest()"), kSource, action);
+    };
+
+    step([&] { s.opened_from_next = 0; });
+    step([&] {
+        cmd_buttons[0]->setEnabled(true);
+        cmd_buttons[2]->hide();
+        cmd_buttons[3]->hide();
+        for (int i = 0; i < 3; ++i) {
+            exhibitbutton[i]->hide();
+            diagrambutton[i]->hide();
+        }
+        cmd_buttons[0]->setFocus();
+    });
+    step([&] { single_answer_question = -1; });
+    step([&] { random_gen::randomize(); });
+    step([&] { s.question_position = basic::to_int16(static_cast<qint64>(s.question_position) + 1); });
+    step([&] { set_caption(quest_caption(s.question_position, s.questions_to_ask)); });
+    step([&] {
+        const bool live = s.live_scoring != 0;
+        Gauge1->setVisible(live);
+        the_gauge->setVisible(live);
+        Percent_Right->setVisible(live);
+        score->setVisible(live);
+        Label2->setVisible(live);
+    });
+    step([&] {
+        if (s.show_back_button == 0)
+            cmd_buttons[1]->hide();
+    });
+    if (s.question_position > s.questions_to_ask) {
+        end_the_test();
+        return;
+    }
+    step([&] { s.current_slot = position_record(s.question_position); });
+    question_record& record = s.questions[static_cast<std::size_t>(std::clamp<qint16>(s.current_slot, 0, kMaxRecord))];
+    step([&] {
+        qid->setText(basic::str(record.qid));
+        question_number->setText(basic::str(s.question_position));
+    });
+    step([&] { s.answer_count = count_answers(record); });
+    AnswerOrder order {0, 1, 2, 3, 4, 5, 6};
+    step([&] { order = answer_order(s.answer_count, record.answer_type); });
+    step([&] { s.current_question = record; });
+    step([&] { fix_answer_order(record, s.current_question, order); });
+    step([&] { cmd_buttons[0]->setFocus(); });
+    step([&] {
+        qint16 correct = 0;
+        for (int i = 1; i <= 6; ++i)
+            correct += s.current_question.correct_flags[i] == 1 ? 1 : 0;
+        s.correct_answer_count = correct;
+        if (correct > 1)
+            single_answer_question = 0;
+    });
+    step([&] {
+        s.question_kind = decide_question_kind(s.current_question, single_answer_question == -1, s.use_radio_buttons);
+    });
+    step([&] {
+        if (s.question_kind == QLatin1String("Sim"))
+            write_lab_question_files(s.current_question);
+    });
+    step([&] {
+        if (const int button = launch_button_for(s.question_kind); button != 0)
+            cmd_buttons[button]->show();
+    });
+    step([&] { clear_stale_results(s.question_kind); });
+    step([&] {
+        cluebutton->hide();
+        if (!basic::trim(s.current_question.clue).isEmpty())
+            cluebutton->show();
+        if (s.question_kind == QLatin1String("Sim"))
+            cluebutton->hide();
+    });
+    step([&] {
+        for (int k = 1; k <= 3; ++k)
+            exhibitbutton[k - 1]->setVisible(is_text_exhibit(s.current_question.exhibits[k]));
+    });
+    step([&] {
+        const auto& d = s.current_question.diagrams;
+        for (int k = 1; k <= 3; ++k)
+            diagrambutton[k - 1]->setVisible(!basic::trim(d[k]).isEmpty() && !is_exercise_marker(d[k]));
+        if (d[2] == QLatin1String("1900") || d[2] == QLatin1String("2950")
+            || d[2].toUpper().contains(QLatin1String(".TXT")))
+            diagrambutton[1]->hide();
+    });
+    step([&] { cmdtutor->hide(); });
+    step([&] {
+        if (skip_status_once == -1) {
+            skip_status_once = 0;
+            return;
+        }
+        whatdoin->setText(question_status_line(s.current_question));
+    });
+    const bool written = step([&] {
+        QString page = read_q_bottom() + build_question_html(s.current_question);
+        set_wow_question_html(page);
+    });
+    if (!self)
+        return;
+    if (!written) {
+        // No page for this question: leave nothing on screen that could be
+        // taken for it, and nothing whose fields could be read back as its answer.
+        error_log::quiet(
+            [&] { WebBrowser1->navigate(QStringLiteral("FILE://") + s.media_folder + QStringLiteral("blank.htm")); });
+    }
+    step([&] { cmd_buttons[0]->setFocus(); });
+}
+
+void quest::show_answer() { ::show_answer(); }
+
+void quest::set_wow_question_html(QString& page)
+{
+    auto& s = state();
+    QPointer<quest> self(this);
+    if (s.question_page_ready != 123) {
+        s.question_page_ready = 123;
+        s.page_head = page_protect_script();
+        s.page_loaded = 0;
+        WebBrowser1->navigate(QStringLiteral("FILE://") + s.media_folder + QStringLiteral("blank.htm"));
+        program_run::wait_until([&] { return !self || s.page_loaded != 0; }, 2000);
+        if (!self)
+            return;
+    }
+    WebBrowser1->set_default_font(s.page_font_name, s.page_font_size);
+    WebBrowser1->write_document(s.page_head + page + QStringLiteral("</body></html>"), s.media_folder);
+    program_run::do_events();
+    if (!self)
+        return;
+    WebBrowser1->wait_while_busy();
+    if (!self)
+        return;
+    for (int k = 1; k <= 3; ++k) {
+        auto handler = std::make_shared<clsHTMLEvent>();
+        handler->Event_Details(this, QStringLiteral("HTML_Click"), QString::number(k));
+        WebBrowser1->bind_click(QStringLiteral("Exhibit") + QString::number(k), [handler] { handler->HTML_Event(); });
+    }
+}
+
+void quest::HTML_Click(const QString& which)
+{
+    const auto& s = state();
+    int k = 0;
+    if (which == QLatin1String("1"))
+        k = 1;
+    else if (which == QLatin1String("2"))
+        k = 2;
+    else if (which == QLatin1String("3"))
+        k = 3;
+    else
+        return;
+    shell_open(this, s.media_folder + s.current_question.exhibits[k], 1);
+}
+
+void quest::cmd_buttons_Click(int index)
+{
+    auto& s = state();
+    QPointer<quest> self(this);
+    switch (index) {
+    case 0:
+        if (answer_window_visible()) {
+            error_log::quiet([] {
+                if (auto* answer = forms::get<theanswer>())
+                    answer->ClickClose();
+            });
+            return;
+        }
+        error_log::quiet([&] { s.opened_from_next = -1; });
+        error_log::quiet([&] { read_page_back(true); });
+        next_question();
+        break;
+    case 1:
+        go_back();
+        error_log::quiet([] {
+            if (auto* viewer = forms::load<Exhibit>())
+                viewer->clear_text();
+        });
+        error_log::quiet([] { forms::hide(QString::fromLatin1(theanswer::kFormName)); });
+        break;
+    case 2:
+    case 3:
+        cmd_launch_sim();
+        break;
+    default:
+        break;
+    }
+}
+
+void quest::read_page_back(bool from_next)
+{
+    auto& s = state();
+    if (s.current_slot < 0 || s.current_slot > kMaxRecord)
+        return;
+    PageFields page;
+    page.checked = [this](const QString& name, int index) {
+        return WebBrowser1->field_checked(QStringLiteral("frm"), name, index);
+    };
+    page.value = [this](const QString& name) { return WebBrowser1->field_value(QStringLiteral("frm"), name); };
+    read_answer_back(s.question_kind, s.answer_count, page, s.questions[static_cast<std::size_t>(s.current_slot)],
+                     from_next ? ReadBack::Next : ReadBack::Back);
+}
+
+void quest::next_question()
+{
+    auto& s = state();
+    QPointer<quest> self(this);
+    error_log::quiet([&] {
+        whatdoin->setText(QStringLiteral("Quiz ") + quiz_letter(s.quiz_choice) + QStringLiteral("      ") + s.exam_title
+                          + QStringLiteral(" v") + s.bank_version);
+    });
+    error_log::quiet([&] { s.saved_quest_width = basic::to_int16(static_cast<qint64>(width_twips())); });
+    error_log::quiet([&] { s.saved_quest_height = basic::to_int16(static_cast<qint64>(height_twips())); });
+    error_log::quiet(check_answer);
+    // The explanation window and the timer may close this window meanwhile.
+    if (!self)
+        return;
+    program_run::wait_until([&] { return !self || !answer_window_visible(); });
+    if (!self)
+        return;
+    error_log::quiet([] { forms::unload(QString::fromLatin1(Diagram::kFormName)); });
+    error_log::quiet([] { forms::unload(QString::fromLatin1(Exhibit::kFormName)); });
+    if (self)
+        show_quest();
+}
+
+void quest::go_back()
+{
+    auto& s = state();
+    QPointer<quest> self(this);
+    error_log::quiet([&] { WebBrowser1->setFocus(); });
+    error_log::quiet([&] { read_page_back(false); });
+    s.question_position = static_cast<qint16>(std::max(0, s.question_position - 2));
+    error_log::quiet([] { forms::unload(QString::fromLatin1(Diagram::kFormName)); });
+    error_log::quiet([] { forms::unload(QString::fromLatin1(Exhibit::kFormName)); });
+    if (self)
+        show_quest();
+}
+
+void quest::show_score(const ScoreFigures& figures)
+{
+    score->setText(figures.score);
+    if (figures.percent)
+        Percent_Right->setText(*figures.percent);
+    if (figures.bar_height)
+        set_bar_height(*figures.bar_height);
+    // The bar shows only from 20 twips on.
+    the_gauge->setVisible(true);
+    if (m_bar_height < 20)
+        the_gauge->setVisible(false);
+}
+
+void quest::set_bar_height(double twips_height)
+{
+    m_bar_height = twips_height;
+    the_gauge->resize(the_gauge->width(), twips(static_cast<int>(std::lround(twips_height))));
+}
+
+void quest::Timer1_Timer()
+{
+    auto& s = state();
+    if (!is_loaded() || s.timed_test != 1 || m_expiring)
+        return;
+    QPointer<quest> self(this);
+    auto step = [](const std::function<void()>& action) {
+        return error_log::step(QStringLiteral("timer1_timer()"), kSource, action);
+    };
+    TimeReading reading;
+    if (!step([&] { reading = time_reading(app_clock::now()); }))
+        return;
+    if (reading.expired) {
+        // The message is shown once and the test ends once, however many
+        // ticks come while the message is up.
+        m_expiring = true;
+        Timer1->stop();
+        dialogs::msgbox(QStringLiteral("Time has expired"));
+        if (!self || program_run::ended())
+            return;
+        s.timed_test = 99;
+        step([] {
+            forms::unload(QString::fromLatin1(finalscore::kFormName));
+            forms::show(QString::fromLatin1(finalscore::kFormName));
+        });
+        return;
+    }
+    step([&] { set_caption(reading.caption); });
+    step([&] {
+        lbltime->setText(reading.time_left);
+        lbltime->show();
+        lbltimeleft->show();
+    });
+}

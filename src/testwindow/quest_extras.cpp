@@ -1,0 +1,140 @@
+// The test window's extras: the clue, the exhibit and diagram viewers and the
+// exercise programs.
+
+#include "testwindow/quest.h"
+
+#include "platform/basic_text.h"
+#include "platform/dialogs.h"
+#include "platform/error_log.h"
+#include "platform/files.h"
+#include "state/program_state.h"
+#include "testwindow/diagram.h"
+#include "testwindow/exercise_files.h"
+#include "testwindow/exhibit.h"
+
+#include <QFileInfo>
+
+#include <optional>
+
+namespace {
+const QString kSource = QStringLiteral("quest3");
+
+// An ordinary file of the media folder: not a folder, not hidden.
+std::optional<QString> media_file(const QString& name)
+{
+    const QString path = files::resolve(state().media_folder + name);
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile() || info.isHidden())
+        return std::nullopt;
+    return path;
+}
+
+void file_not_found(const QString& name) { dialogs::msgbox(QStringLiteral("File Not Found: ") + name); }
+} // namespace
+
+void quest::cluebutton_Click()
+{
+    dialogs::msgbox(state().current_question.clue, dialogs::Buttons::OK, QStringLiteral("Clue"));
+}
+
+void quest::diagrambutton_Click(int index)
+{
+    error_log::quiet([&] {
+        if (index < 0 || index > 2)
+            return;
+        const QString& name = state().current_question.diagrams[static_cast<std::size_t>(index + 1)];
+        if (name.isEmpty())
+            return;
+        if (const std::optional<QString> path = media_file(name)) {
+            if (Diagram* viewer = forms::load<Diagram>())
+                viewer->show_picture(*path);
+        } else {
+            file_not_found(name);
+        }
+    });
+}
+
+void quest::exhibitbutton_Click(int index)
+{
+    error_log::quiet([&] {
+        if (index < 0 || index > 2)
+            return;
+        Exhibit* viewer = forms::load<Exhibit>();
+        if (!viewer)
+            return;
+        viewer->clear_text();
+        const QString& name = state().current_question.exhibits[static_cast<std::size_t>(index + 1)];
+        if (name.isEmpty())
+            return;
+        const std::optional<QString> path = media_file(name);
+        if (!path) {
+            file_not_found(name);
+            return;
+        }
+        // A file that cannot be read shows what was read: nothing.
+        QStringList lines;
+        error_log::quiet([&] {
+            QString text = files::read_text(*path);
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            lines = text.split(QLatin1Char('\n'));
+            if (!lines.isEmpty() && lines.last().isEmpty())
+                lines.removeLast();
+        });
+        viewer->append_lines(lines);
+        viewer->show_form();
+        viewer->repaint();
+    });
+}
+
+void quest::cmd_launch_sim()
+{
+    const question_record& copy = state().current_question;
+    const QString& marker = copy.diagrams[1];
+    if (marker == QLatin1String("xxxdnd")) {
+        launch_dnd();
+        return;
+    }
+    if (marker == QLatin1String("xxxmssim")) {
+        launch_MSsim();
+        return;
+    }
+    if (marker == QLatin1String("xxxmssim2")) {
+        launch_MSsim2();
+        return;
+    }
+    if (marker == QLatin1String("winsim")) {
+        launch_WinSim();
+        return;
+    }
+    // The router lab: its hand-over files, then the simulator.
+    const QString label = QStringLiteral("cmd_launch_sim()");
+    auto step = [&label](const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const AppError& e) {
+            error_log::append(label, kSource, e, true);
+        } catch (const std::exception&) {
+            error_log::append(label, kSource, AppError::invalid_call(), true);
+        }
+    };
+    QString lab;
+    step([&] { lab = lab_name(copy); });
+    step([&] { write_lab_picture_file(lab); });
+    step([&] { write_lab_showme_file(copy); });
+    step([&] { write_lab_config_file(copy); });
+    step([&] { start_exercise(exercise_start(copy)); });
+}
+
+namespace {
+void launch(const question_record& copy)
+{
+    const ExerciseStart start = exercise_start(copy);
+    error_log::step(start.procedure, kSource, [&] { start_exercise(start); });
+}
+} // namespace
+
+void quest::launch_dnd() { launch(state().current_question); }
+void quest::launch_MSsim() { launch(state().current_question); }
+void quest::launch_MSsim2() { launch(state().current_question); }
+void quest::launch_WinSim() { launch(state().current_question); }

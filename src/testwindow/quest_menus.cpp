@@ -1,0 +1,290 @@
+// The test window's menus: building them and their commands.
+
+#include "testwindow/quest.h"
+
+#include "platform/basic_text.h"
+#include "platform/dialogs.h"
+#include "platform/error_log.h"
+#include "platform/program_run.h"
+#include "platform/settings_store.h"
+#include "shell/about1.h"
+#include "shell/utilities.h"
+#include "state/program_state.h"
+#include "testwindow/end_of_test.h"
+#include "testwindow/show_answer.h"
+#include "testwindow/theanswer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+const QString kSettings = QStringLiteral("tavixtest");
+const QString kStuff = QStringLiteral("stuff");
+const QString kOrder = QStringLiteral("order");
+
+QString plain_caption(const QAction* action) { return action->text().remove(QLatin1Char('&')); }
+} // namespace
+
+void quest::build_menus()
+{
+    menu_bar = new QMenuBar(this);
+    menu_bar->setObjectName(QStringLiteral("menu_bar"));
+    menu_bar->setNativeMenuBar(false);
+    auto add = [this](QMenu* menu, const char* name, const QString& caption, bool checkable = false) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setCheckable(checkable);
+        return a;
+    };
+    QMenu* file = menu_bar->addMenu(QStringLiteral("F&ile"));
+    file->setObjectName(QStringLiteral("mnu_file"));
+    mnu_print_question = add(file, "mnu_print_question", QStringLiteral("&Print Question"));
+    mnu_end_and_grade = add(file, "mnu_end_and_grade", QStringLiteral("&End and Grade This Quiz"));
+    mnu_exit_program = add(file, "mnu_exit_program", QStringLiteral("E&xit Program"));
+
+    QMenu* format = menu_bar->addMenu(QStringLiteral("For&mat Font"));
+    format->setObjectName(QStringLiteral("mnu_format_font"));
+    menufont[1] = add(format, "menufont_1", QStringLiteral("Times New Roman"), true);
+    menufont[2] = add(format, "menufont_2", QStringLiteral("Arial"), true);
+    format->addSeparator();
+    for (int k = 1; k <= 6; ++k) {
+        const QString name = QStringLiteral("menusize_") + QString::number(k);
+        menusize[k] = add(format, name.toLatin1().constData(),
+                          QStringLiteral("Size ") + QString::number(page_font_sizes[k]), true);
+    }
+
+    QMenu* options = menu_bar->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("mnu_options"));
+    mnu_save_font = add(options, "mnu_save_font", QStringLiteral("Save Current Font Settings"));
+    mnu_show_when_wrong = add(options, "mnu_show_when_wrong", QStringLiteral("Show Answer when Wrong"), true);
+    mnu_show_when_right = add(options, "mnu_show_when_right", QStringLiteral("Show Answer when Right"), true);
+    mnu_show_answer_count = add(options, "mnu_show_answer_count", QStringLiteral("Show # of Answers"), true);
+    mnu_back_button = add(options, "mnu_back_button", QStringLiteral("Back Button"), true);
+    mnu_embed_media_player
+        = add(options, "mnu_embed_media_player", QStringLiteral("Embed Media Player (for online tutor)"), true);
+    QMenu* position = options->addMenu(QStringLiteral("When Showing Answer"));
+    position->setObjectName(QStringLiteral("mnu_when_showing_answer"));
+    mnu_answer_top = add(position, "mnu_answer_top", QStringLiteral("Put Correct Answer near top"), true);
+    mnu_answer_bottom = add(position, "mnu_answer_bottom", QStringLiteral("Put Correct Answer near bottom"), true);
+    mnu_answer_top->setChecked(true);
+
+    QMenu* mail = menu_bar->addMenu(QStringLiteral("Email Se&ttings"));
+    mail->setObjectName(QStringLiteral("mnu_email_settings"));
+    mnu_outlook = add(mail, "mnu_outlook", QStringLiteral("Outlook (Express)"), true);
+    mnu_webmail = add(mail, "mnu_webmail", QStringLiteral("Web Based Email"), true);
+    mnu_change_email = add(mail, "mnu_change_email", QStringLiteral("Change Email Address"));
+
+    QMenu* help = menu_bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnu_help"));
+    mnu_contents = add(help, "mnu_contents", QStringLiteral("&Contents"));
+    mnu_about = add(help, "mnu_about", QStringLiteral("&About"));
+
+    // A failing menu command is skipped silently.
+    auto wire = [this](QAction* action, void (quest::*handler)()) {
+        connect(action, &QAction::triggered, this, [this, handler] { error_log::quiet([&] { (this->*handler)(); }); });
+    };
+    wire(mnu_print_question, &quest::mnu_print_question_Click);
+    wire(mnu_end_and_grade, &quest::mnu_end_and_grade_Click);
+    wire(mnu_exit_program, &quest::mnu_exit_program_Click);
+    wire(mnu_save_font, &quest::mnu_save_font_Click);
+    wire(mnu_show_when_wrong, &quest::mnu_show_when_wrong_Click);
+    wire(mnu_show_when_right, &quest::mnu_show_when_right_Click);
+    wire(mnu_show_answer_count, &quest::mnu_show_answer_count_Click);
+    wire(mnu_back_button, &quest::mnu_back_button_Click);
+    wire(mnu_embed_media_player, &quest::mnu_embed_media_player_Click);
+    wire(mnu_answer_top, &quest::mnu_answer_top_Click);
+    wire(mnu_answer_bottom, &quest::mnu_answer_bottom_Click);
+    wire(mnu_outlook, &quest::mnu_outlook_Click);
+    wire(mnu_webmail, &quest::mnu_webmail_Click);
+    wire(mnu_change_email, &quest::mnu_change_email_Click);
+    wire(mnu_contents, &quest::mnu_contents_Click);
+    wire(mnu_about, &quest::mnu_about_Click);
+    for (int k = 1; k <= 2; ++k)
+        connect(menufont[k], &QAction::triggered, this, [this, k] { error_log::quiet([&] { menufont_Click(k); }); });
+    for (int k = 1; k <= 6; ++k)
+        connect(menusize[k], &QAction::triggered, this, [this, k] { error_log::quiet([&] { menusize_Click(k); }); });
+}
+
+void quest::mnu_print_question_Click()
+{
+    auto& s = state();
+    s.print_mode = 99;
+    ::show_answer();
+    s.print_mode = 1;
+    forms::unload(QString::fromLatin1(theanswer::kFormName));
+}
+
+void quest::mnu_end_and_grade_Click()
+{
+    auto& s = state();
+    s.question_position = basic::to_int16(static_cast<qint64>(s.questions_to_ask) + 1);
+    end_the_test();
+}
+
+void quest::mnu_exit_program_Click()
+{
+    if (dialogs::msgbox(QStringLiteral("Are you sure you want to exit the program?"), dialogs::Buttons::YesNo,
+                        QStringLiteral("Exit Program?"))
+        == dialogs::Answer::Yes)
+        program_run::end(0);
+}
+
+void quest::menufont_Click(int index)
+{
+    auto& s = state();
+    QString name = plain_caption(menufont[index]);
+    if (name.isEmpty())
+        name = QStringLiteral("Times New Roman");
+    s.page_font_name = name;
+    settings_store::save(kSettings, kStuff, QStringLiteral("savedfontname"), name);
+    menufont[1]->setChecked(false);
+    menufont[2]->setChecked(false);
+    menufont[index]->setChecked(true);
+    redraw_question();
+}
+
+void quest::menusize_Click(int index)
+{
+    auto& s = state();
+    s.page_font_size = static_cast<qint16>(page_font_sizes[index]);
+    settings_store::save(kSettings, kStuff, QStringLiteral("savedfont"), QString::number(s.page_font_size));
+    for (int k = 1; k <= 6; ++k)
+        menusize[k]->setChecked(k == index);
+    redraw_question();
+}
+
+void quest::redraw_question()
+{
+    auto& s = state();
+    s.question_position = basic::to_int16(static_cast<qint64>(s.question_position) - 1);
+    show_quest();
+}
+
+void quest::mnu_save_font_Click()
+{
+    const auto& s = state();
+    settings_store::save(kSettings, kStuff, QStringLiteral("savedfont"), basic::trim(basic::str(s.page_font_size)));
+    settings_store::save(kSettings, kStuff, QStringLiteral("savedfontname"), s.page_font_name);
+}
+
+void quest::mnu_show_when_wrong_Click()
+{
+    auto& s = state();
+    s.show_when_wrong = static_cast<qint16>(1 - s.show_when_wrong);
+    mnu_show_when_wrong->setChecked(s.show_when_wrong == 1);
+}
+
+void quest::mnu_show_when_right_Click()
+{
+    auto& s = state();
+    s.show_when_right = static_cast<qint16>(1 - s.show_when_right);
+    mnu_show_when_right->setChecked(s.show_when_right == 1);
+}
+
+void quest::mnu_show_answer_count_Click()
+{
+    auto& s = state();
+    s.show_answer_count = static_cast<qint16>(1 - s.show_answer_count);
+    mnu_show_answer_count->setChecked(s.show_answer_count == 1);
+}
+
+void quest::mnu_back_button_Click()
+{
+    auto& s = state();
+    s.show_back_button = static_cast<qint16>(1 - s.show_back_button);
+    cmd_buttons[1]->hide();
+    mnu_back_button->setChecked(false);
+    if (s.show_back_button == 1) {
+        mnu_back_button->setChecked(true);
+        cmd_buttons[1]->show();
+    }
+}
+
+void quest::mnu_embed_media_player_Click()
+{
+    // The check mark turns over by itself as the item is chosen.
+    auto& s = state();
+    s.embed_media_player = s.embed_media_player == 0 ? 1 : 0;
+}
+
+void quest::mnu_answer_top_Click()
+{
+    mnu_answer_top->setChecked(true);
+    mnu_answer_bottom->setChecked(false);
+    settings_store::save(kSettings, kStuff, QStringLiteral("putanswer"), QStringLiteral("top"));
+    state().answer_position = QStringLiteral("top");
+}
+
+void quest::mnu_answer_bottom_Click()
+{
+    settings_store::save(kSettings, kStuff, QStringLiteral("putanswer"), QStringLiteral("bottom"));
+    state().answer_position = QStringLiteral("bottom");
+    mnu_answer_top->setChecked(false);
+    mnu_answer_bottom->setChecked(true);
+}
+
+void quest::mnu_outlook_Click()
+{
+    mnu_outlook->setChecked(true);
+    mnu_webmail->setChecked(false);
+    settings_store::save(kSettings, kStuff, QStringLiteral("mailtype"), QStringLiteral("outlook"));
+    state().mail_type = QStringLiteral("outlook");
+}
+
+void quest::mnu_webmail_Click()
+{
+    QPointer<quest> self(this);
+    mnu_outlook->setChecked(false);
+    mnu_webmail->setChecked(true);
+    settings_store::save(kSettings, kStuff, QStringLiteral("mailtype"), QStringLiteral("web"));
+    if (settings_store::get(kSettings, kOrder, QStringLiteral("email")).isEmpty()) {
+        QString address;
+        while (address.isEmpty() && !program_run::ended())
+            address = dialogs::inputbox(QStringLiteral("Please Enter your Email Address."),
+                                        QStringLiteral("Web Based Mail"));
+        settings_store::save(kSettings, kOrder, QStringLiteral("email"), address);
+    }
+    state().mail_type = QStringLiteral("web");
+}
+
+void quest::mnu_change_email_Click()
+{
+    const QString old = settings_store::get(kSettings, kOrder, QStringLiteral("email"));
+    QString address
+        = dialogs::inputbox(QStringLiteral("Please Enter your Email Address."), QStringLiteral("Web Based Mail"), old);
+    if (address.isEmpty())
+        address = old;
+    settings_store::save(kSettings, kOrder, QStringLiteral("email"), address);
+}
+
+void quest::mnu_contents_Click()
+{
+    if (state().product_number == QLatin1String("30021")) {
+        forms::show(QString::fromLatin1(About1::kFormName));
+        return;
+    }
+    shell_open(this, QStringLiteral("tavix.chm"), 1);
+}
+
+void quest::mnu_about_Click()
+{
+    auto& s = state();
+    QPointer<quest> self(this);
+    error_log::quiet([&] { s.saved_quest_width = basic::to_int16(static_cast<qint64>(width_twips())); });
+    error_log::quiet([&] { s.saved_quest_height = basic::to_int16(static_cast<qint64>(height_twips())); });
+    hide_form();
+    if (Form* about = forms::show(QString::fromLatin1(About1::kFormName)))
+        about->frame()->raise();
+    s.return_form = QStringLiteral("quest");
+    s.modal_wait = -1;
+    program_run::wait_until([&] { return !self || s.modal_wait != -1; });
+    s.return_form.clear();
+    if (!self || !is_loaded())
+        return;
+    show_form();
+    form_resize();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The question page: the head text from "q_bottom.ini", the body that shows
+// the question on screen with the input fields of its kind, its exhibit links,
+// pictures and online-tutor block, and the head script that every page of the
+// test window and the explanation window starts with.
+
+#include "banks/question_record.h"
+
+#include <QString>
+
+// The lines of "q_bottom.ini" in the program folder, each preceded by CR LF.
+// Throws AppError when the file is missing or unreadable.
+QString read_q_bottom();
+
+// The page body for the record, which is the copy on screen. Puts the media
+// folder into the first picture of its question text, explanation and answers,
+// and sets page_font_size to 12 when it is below 1.
+QString build_question_html(question_record& record);
+
+// The fixed head script: no context menu, no text selection, no script errors shown.
+QString page_protect_script();
+
+// Puts the folder right after the first double quote that follows the first
+// "<img src" of the text (exact case); the text unchanged when there is none.
+// Throws AppError (Overflow) where the position passes 16 bits.
+QString prefix_first_image(const QString& text, const QString& folder);
+
+// A diagram that a page shows as a picture: not blank, no ".TXT" in its name,
+// neither an exercise marker nor one of the lab names "1900" and "2950".
+bool is_page_picture(const QString& diagram);
+
+// A text exhibit: not blank and ".TXT" in its name in any case.
+bool is_text_exhibit(const QString& exhibit);

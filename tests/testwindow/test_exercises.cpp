@@ -1,0 +1,199 @@
+// The stand-in exercise program: what it makes of its name, the hand-over it
+// shows, and the result files it writes, which the test window then grades.
+
+#include "platform/files.h"
+#include "standin_logic.h"
+#include "standin_window.h"
+#include "state/program_state.h"
+#include "support/test_env.h"
+#include "testwindow/exercise_files.h"
+#include "testwindow/grading.h"
+#include "testwindow_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBrowser>
+
+using fixture::record;
+using standin::Role;
+
+class TestExercises : public QObject {
+    Q_OBJECT
+    TestEnv env;
+
+    // Grades record 1 as the question on screen.
+    qint16 grade(const question_record& question)
+    {
+        auto& s = state();
+        record(1) = question;
+        record(1).qid = 1;
+        s.current_slot = 1;
+        s.current_question = record(1);
+        check_answer();
+        return s.grade_flag;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        env.init();
+        fixture::load_bank(env);
+        fixture::set_up_test({1});
+    }
+    void cleanup() { env.cleanup(); }
+
+    void names_and_result_files()
+    {
+        const QString p = QStringLiteral("/opt/tavix/");
+        QCOMPARE(standin::role_of(p + QStringLiteral("TermLab.EXE")), Role::RouterLab);
+        QCOMPARE(standin::role_of(p + QStringLiteral("Matchboard.exe")), Role::DragAndDrop);
+        QCOMPARE(standin::role_of(p + QStringLiteral("Sims/panelrun.exe")), Role::DialogSimulator);
+        QCOMPARE(standin::role_of(p + QStringLiteral("kolvar/sortpad5.exe")), Role::SecondPlayer);
+        QCOMPARE(standin::role_of(p + QStringLiteral("paint.exe")), Role::WindowsTask);
+        QCOMPARE(standin::result_file_of(Role::RouterLab, p + QStringLiteral("termlab.exe")),
+                 p + QStringLiteral("OUT.ini"));
+        QCOMPARE(standin::result_file_of(Role::DialogSimulator, p + QStringLiteral("Sims/panelrun.exe")),
+                 p + QStringLiteral("Sims/OUT.ini"));
+        QCOMPARE(standin::result_file_of(Role::SecondPlayer, p + QStringLiteral("kolvar/sortpad5.exe")),
+                 p + QStringLiteral("OUT.ini"));
+        QCOMPARE(standin::program_folder_of(Role::SecondPlayer, p + QStringLiteral("kolvar/sortpad5.exe")), p);
+        QCOMPARE(standin::program_folder_of(Role::RouterLab, p + QStringLiteral("termlab.exe")), p);
+    }
+
+    void typed_configuration_lines()
+    {
+        const QStringList keys
+            = standin::condition_keys({QStringLiteral("[hostname]R1"), QStringLiteral("enable secret=cisco"),
+                                       QStringLiteral("[ip route]0.0.0.0"), QStringLiteral("a note")});
+        QCOMPARE(
+            keys,
+            (QStringList {QStringLiteral("hostname"), QStringLiteral("enable secret"), QStringLiteral("ip route")}));
+        const QList<standin::Setting> settings = standin::settings_from_lines(
+            {QStringLiteral(" Hostname  R1 "), QStringLiteral("enable secret Cisco"), QStringLiteral(""),
+             QStringLiteral("banner = Welcome all"), QStringLiteral("ip routed x"), QStringLiteral("shutdown")},
+            keys);
+        QCOMPARE(settings.size(), 5);
+        QCOMPARE(settings[0].key, QStringLiteral("hostname"));
+        QCOMPARE(settings[0].value, QStringLiteral("R1"));
+        QCOMPARE(settings[1].key, QStringLiteral("enable secret"));
+        QCOMPARE(settings[1].value, QStringLiteral("Cisco"));
+        QCOMPARE(settings[2].key, QStringLiteral("banner"));
+        QCOMPARE(settings[2].value, QStringLiteral("Welcome all"));
+        QCOMPARE(settings[3].key, QStringLiteral("ip")); // "ip routed" is not the key "ip route"
+        QCOMPARE(settings[4].key, QStringLiteral("shutdown"));
+        QCOMPARE(settings[4].value, QString());
+        QCOMPARE(standin::lab_result_text(settings.mid(0, 2)),
+                 QByteArray("[general]\r\nhostname=R1\r\nenable secret=Cisco\r\n"));
+    }
+
+    void router_lab_is_graded_right()
+    {
+        auto& s = state();
+        question_record lab;
+        lab.question_text = QStringLiteral("Name the router <b>R1</b> and set its secret.");
+        lab.diagrams = {QString(), QStringLiteral("xxsim"), QStringLiteral("base.TXT")};
+        lab.exhibits[2] = QStringLiteral("lab3.gif");
+        lab.clue = QStringLiteral("hostname R1\renable secret cisco");
+        lab.answers = {QString(), QStringLiteral("[hostname]R1"), QStringLiteral("enable secret=cisco")};
+        QImage picture(60, 40, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QVERIFY(picture.save(env.media_folder() + QStringLiteral("lab3.gif"), "PNG"));
+        TestEnv::write_file(env.media_folder() + QStringLiteral("base.TXT"), "interface fa0/0\r\n no shutdown\r\n");
+        // What the test window hands over, in the current folder.
+        write_lab_question_files(lab);
+        write_lab_picture_file(lab_name(lab));
+        write_lab_showme_file(lab);
+        write_lab_config_file(lab);
+
+        const QString program = s.app_folder + QStringLiteral("termlab.exe");
+        standin::ExerciseWindow window(program, {QStringLiteral("lab3.gif")});
+        QCOMPARE(window.role(), Role::RouterLab);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Router Lab"));
+        QCOMPARE(window.lab_label->text(), QStringLiteral("Lab: lab3.gif"));
+        QVERIFY(window.question->toPlainText().contains(QStringLiteral("Name the router R1")));
+        QVERIFY(window.picture && !window.picture->pixmap().isNull());
+        QCOMPARE(window.base_configuration->toPlainText(), QStringLiteral("interface fa0/0\n no shutdown"));
+
+        // Typed wrong, the lab is graded wrong; the solution shown and done, right.
+        window.configuration->setPlainText(QStringLiteral("hostname R2"));
+        QVERIFY(window.write_result());
+        QCOMPARE(window.result_file(), s.app_folder + QStringLiteral("OUT.ini"));
+        QCOMPARE(grade(lab), qint16(99));
+        QVERIFY(window.show_me->isEnabled());
+        window.show_me->click();
+        QCOMPARE(window.configuration->toPlainText(), QStringLiteral("hostname R1\nenable secret cisco"));
+        window.finish->click();
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(TestEnv::read_file(window.result_file()),
+                 QByteArray("[general]\r\nhostname=R1\r\nenable secret=cisco\r\n"));
+        QCOMPARE(grade(lab), qint16(1));
+    }
+
+    void task_exercises_are_graded_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("marker");
+        QTest::newRow("drag and drop") << "Matchboard.exe"
+                                       << "70318Q12"
+                                       << "xxxdnd";
+        QTest::newRow("dialog simulator") << "Sims/panelrun.exe"
+                                          << "70318Q12"
+                                          << "xxxmssim";
+        QTest::newRow("second player") << "kolvar/sortpad5.exe"
+                                       << "70318Q12.dnd"
+                                       << "xxxmssim2";
+    }
+
+    void task_exercises_are_graded()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, argument);
+        QFETCH(QString, marker);
+        auto& s = state();
+        QDir().mkpath(s.app_folder + QStringLiteral("Sims"));
+        question_record exercise;
+        exercise.diagrams[1] = marker;
+        exercise.answers[1] = QStringLiteral("12");
+        {
+            standin::ExerciseWindow window(s.app_folder + program, {argument, s.media_folder});
+            QCOMPARE(window.exercise_label->text(), QStringLiteral("Exercise: 70318Q12"));
+            QVERIFY(window.done_wrong->isChecked());
+            window.finish->click(); // not done right
+            QCOMPARE(TestEnv::read_file(window.result_file()), QByteArray("[Answer]\r\nresult=Failure\r\n"));
+        }
+        QCOMPARE(grade(exercise), qint16(99));
+        {
+            standin::ExerciseWindow window(s.app_folder + program, {argument, s.media_folder});
+            window.done_right->setChecked(true);
+            window.finish->click();
+            QVERIFY(QFile::exists(window.result_file()));
+            QCOMPARE(grade(exercise), qint16(1));
+            QVERIFY(!QFile::exists(window.result_file())); // graded and deleted
+        }
+        // Cancel leaves no result: the question is graded wrong.
+        standin::ExerciseWindow window(s.app_folder + program, {argument});
+        window.done_right->setChecked(true);
+        window.cancel->click();
+        QVERIFY(!QFile::exists(window.result_file()));
+        QCOMPARE(grade(exercise), qint16(99));
+    }
+
+    void installed_beside_the_program()
+    {
+        for (const char* name : {"termlab.exe", "Matchboard.exe", "Sims/panelrun.exe", "kolvar/sortpad5.exe"}) {
+            const QFileInfo info(TestEnv::bin_folder() + QString::fromLatin1(name));
+            QVERIFY2(info.isFile() && info.isExecutable(), name);
+        }
+    }
+};
+
+QTEST_MAIN(TestExercises)
+#include "test_exercises.moc"
