@@ -6,6 +6,7 @@
 #include "banks/question_record.h"
 
 #include <QDateTime>
+#include <QRect>
 #include <QString>
 #include <QtGlobal>
 
@@ -76,7 +77,7 @@ struct ProgramState {
     qint16 quiz_choice = 0;
     qint16 quiz_step = 0;
     qint16 quiz_offset = 0;
-    qint16 quiz_mode = 0;
+    QString quiz_mode; // "ALL", "CATEGORIES", "SAVED_WRONG", "IMMEDIATE_WRONG" or "CATEG_WRONG"
     qint16 total_questions = 0;
     qint16 category_quiz = 0;
     CategoryArray<qint16> category_selected{};
@@ -103,6 +104,8 @@ struct ProgramState {
     qint16 exam_option = 0;
     RecordArray<qint16> intro_slots{};
     RecordArray<qint16> icnd_slots{};
+    qint16 ask_wrong_flag = 0;    // 1 while a test asks only last time's wrong answers, else 99
+    qint16 random_order_flag = 0; // 1 when the questions are asked in random order
 
     // --- score report, history and study aids
     qint16 right_count = 0;
@@ -115,6 +118,8 @@ struct ProgramState {
     RecordArray<qint16> card_order{};
     qint16 card_count = 0;
     qint16 flash_card_record = 0;
+    QRect desktop_rect;         // the study screen saver's screen, in pixels
+    QString close_target_title; // title text whose windows the saver closes when it ends
 };
 
 // The one instance.

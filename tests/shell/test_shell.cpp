@@ -205,6 +205,7 @@ private Q_SLOTS:
     void about_box_closing()
     {
         auto& s = state();
+        s.command_line = QStringLiteral("70318"); // the selection screen's load reloads the bank
         auto* box = forms::show<About1>();
         QVERIFY(box);
         QCOMPARE(box->Text1->toPlainText().count(QLatin1Char('\n')), 6);
