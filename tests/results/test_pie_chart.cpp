@@ -1,0 +1,123 @@
+// The chart player: reading the variables string and drawing the pie.
+
+#include "platform/pie_chart.h"
+#include "support/test_env.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QImage>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QTest>
+
+class TestPieChart : public QObject {
+    Q_OBJECT
+    TestEnv env;
+
+    static QString variables(const QString& pie)
+    {
+        return QStringLiteral("BackgroundImage=graph_back.jpg&PieValues=<pieData>") + pie
+            + QStringLiteral("</pieData>");
+    }
+
+private Q_SLOTS:
+    void init() { env.init(); }
+    void cleanup() { env.cleanup(); }
+
+    void reads_title_and_slices()
+    {
+        const PieData d = parse_pie_variables(variables(QStringLiteral(
+            "<top><text>Final Results</text></top><pie color=\"FF0000\"><value>2</value><text>Incorrect</text></pie>"
+            "<pie color=\"008000\"><value>8</value><text>Correct</text></pie>")));
+        QCOMPARE(d.background, QStringLiteral("graph_back.jpg"));
+        QCOMPARE(d.title, QStringLiteral("Final Results"));
+        QCOMPARE(d.slices.size(), 2);
+        QCOMPARE(d.slices[0].colour, QStringLiteral("FF0000"));
+        QCOMPARE(d.slices[0].value, 2);
+        QCOMPARE(d.slices[0].label, QStringLiteral("Incorrect"));
+        QCOMPARE(d.slices[1].colour, QStringLiteral("008000"));
+        QCOMPARE(d.slices[1].value, 8);
+    }
+
+    void labels_keep_their_characters()
+    {
+        // "%25" is a per cent sign; markup and a lone "&" stay in the label.
+        const PieData d = parse_pie_variables(variables(QStringLiteral(
+            "<top><text>Categories</text></top><pie color=\"\"><value>3</value><text>100%25 a<b & c</text></pie>"
+            "<pie color=\"0000FF\"><value>x</value><text></text></pie>")));
+        QCOMPARE(d.slices.size(), 2);
+        QCOMPARE(d.slices[0].label, QStringLiteral("100% a<b & c"));
+        QCOMPARE(d.slices[0].colour, QString());
+        QCOMPARE(d.slices[1].value, 0); // no number reads as 0
+        QCOMPARE(d.slices[1].label, QString());
+    }
+
+    void malformed_text_is_left_out()
+    {
+        QCOMPARE(parse_pie_variables(QString()).slices.size(), 0);
+        const PieData d = parse_pie_variables(QStringLiteral("PieValues=<pieData><pie color=\"FF0000\"><value>4"));
+        QCOMPARE(d.slices.size(), 0);
+        QCOMPARE(d.title, QString());
+        QCOMPARE(d.background, QString());
+    }
+
+    void movies()
+    {
+        QCOMPARE(pie_movie_of(QStringLiteral("/x/kolvar/pie_10.swf")), PieMovie::Flat);
+        QCOMPARE(pie_movie_of(QStringLiteral("/x/kolvar/PIEAN3D.SWF")), PieMovie::Legend);
+        QCOMPARE(pie_movie_of(QStringLiteral("/x/kolvar/other.swf")), PieMovie::None);
+        QCOMPARE(pie_movie_of(QString()), PieMovie::None);
+    }
+
+    void draws_the_pie()
+    {
+        PieChart player;
+        player.resize(600, 400);
+        player.set_movie(env.media_folder() + QStringLiteral("pie_10.swf"));
+        player.set_variables(variables(QStringLiteral(
+            "<top><text>Final Results</text></top><pie color=\"FF0000\"><value>2</value><text>Incorrect</text></pie>"
+            "<pie color=\"008000\"><value>8</value><text>Correct</text></pie>")));
+        QVERIFY(player.drawing());
+        auto* view = player.findChild<QChartView*>();
+        QVERIFY(view);
+        QCOMPARE(view->chart()->title(), QStringLiteral("Final Results"));
+        auto* series = qobject_cast<QPieSeries*>(view->chart()->series().value(0));
+        QVERIFY(series);
+        QCOMPARE(series->count(), 2);
+        QCOMPARE(series->slices()[0]->color(), QColor(0xFF, 0, 0));
+        QCOMPARE(series->slices()[0]->value(), 2.0);
+        QCOMPARE(series->slices()[0]->label(), QStringLiteral("Incorrect (2)"));
+        QVERIFY(series->slices()[0]->isLabelVisible());
+        QVERIFY(!view->chart()->legend()->isVisible());
+        // Drawn without harm whether the background picture is there or not.
+        QVERIFY(!player.grab().isNull());
+
+        player.set_movie(env.media_folder() + QStringLiteral("pieAn3d.swf"));
+        QVERIFY(view->chart()->legend()->isVisible());
+
+        // A folder without the background picture: the pie is drawn all the same.
+        player.set_movie(env.work_folder() + QStringLiteral("pie_10.swf"));
+        QVERIFY(player.drawing());
+        QCOMPARE(qobject_cast<QPieSeries*>(view->chart()->series().value(0))->count(), 2);
+        QVERIFY(!player.grab().isNull());
+
+        player.set_movie(env.media_folder() + QStringLiteral("missing.swf"));
+        QVERIFY(!player.drawing());
+        QVERIFY(view->chart()->series().isEmpty());
+    }
+
+    void slices_without_colour_get_one()
+    {
+        QVERIFY(fallback_slice_colour(36) != fallback_slice_colour(37));
+        QCOMPARE(fallback_slice_colour(36).size(), 6);
+        PieChart player;
+        player.set_movie(QStringLiteral("pieAn3d.swf"));
+        player.set_variables(variables(QStringLiteral("<top><text>T</text></top><pie color=\"\"><value>1</value>"
+                                                      "<text>A</text></pie>")));
+        auto* series = qobject_cast<QPieSeries*>(player.findChild<QChartView*>()->chart()->series().value(0));
+        QCOMPARE(series->slices()[0]->color().name().mid(1).toUpper(), fallback_slice_colour(0));
+    }
+};
+
+QTEST_MAIN(TestPieChart)
+#include "test_pie_chart.moc"
