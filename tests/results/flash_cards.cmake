@@ -1,0 +1,3 @@
+# The flash cards and the study screen saver.
+add_program_test(test_flash_cards SOURCES test_flash_cards.cpp)
+add_program_test(test_study_saver SOURCES test_study_saver.cpp)
