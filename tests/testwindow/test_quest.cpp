@@ -42,17 +42,7 @@ class TestQuest : public QObject {
 
     quest* start(const QList<int>& records, const std::function<void()>& options = {})
     {
-        fixture::load_bank(env);
-        fixture::set_up_test(records);
-        if (options)
-            options();
-        if (Form* main_window = forms::load(QString::fromLatin1(MDI_MAIN::kFormName)))
-            main_window->show_form();
-        auto* q = forms::show<quest>();
-        if (!q)
-            return nullptr;
-        q->show_quest();
-        return q;
+        return fixture::start_test(env, records, options);
     }
 
     // Clicks a field of the page's form and waits until the page has reported it.
@@ -79,21 +69,8 @@ class TestQuest : public QObject {
     QByteArray error_log_text() const { return TestEnv::read_file(QStringLiteral("error.log")); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        forms::register_type<MDI_MAIN>();
-        forms::register_type<quest>();
-        forms::register_type<theanswer>();
-        forms::register_type<Diagram>();
-        forms::register_type<Exhibit>();
-    }
-
-    void init()
-    {
-        env.init();
-        fixture::register_stand_in(QStringLiteral("pick_a_quiz"));
-        fixture::register_stand_in(QStringLiteral("finalscore"));
-    }
+    void initTestCase() { fixture::register_test_window_forms(); }
+    void init() { fixture::init_case(env); }
 
     void cleanup() { env.cleanup(); }
 

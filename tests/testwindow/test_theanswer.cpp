@@ -38,16 +38,7 @@ class TestTheAnswer : public QObject {
 
     quest* start(const QList<int>& records, const std::function<void()>& options = {})
     {
-        fixture::load_bank(env);
-        fixture::set_up_test(records);
-        if (options)
-            options();
-        if (Form* main_window = forms::load(QString::fromLatin1(MDI_MAIN::kFormName)))
-            main_window->show_form();
-        auto* q = forms::show<quest>();
-        if (q)
-            q->show_quest();
-        return q;
+        return fixture::start_test(env, records, options);
     }
 
     // Runs the action once the explanation window shows a written page; the

@@ -32,15 +32,7 @@ class TestViewers : public QObject {
     // A test over records the case sets up itself, on top of the loaded bank.
     quest* start(const QList<int>& records, const std::function<void()>& records_of_the_case)
     {
-        fixture::load_bank(env);
-        fixture::set_up_test(records);
-        records_of_the_case();
-        if (Form* main_window = forms::load(QString::fromLatin1(MDI_MAIN::kFormName)))
-            main_window->show_form();
-        auto* q = forms::show<quest>();
-        if (q)
-            q->show_quest();
-        return q;
+        return fixture::start_test(env, records, records_of_the_case);
     }
 
     QString media(const QString& name) const { return env.media_folder() + name; }
@@ -56,21 +48,8 @@ class TestViewers : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        forms::register_type<MDI_MAIN>();
-        forms::register_type<quest>();
-        forms::register_type<theanswer>();
-        forms::register_type<Diagram>();
-        forms::register_type<Exhibit>();
-    }
-
-    void init()
-    {
-        env.init();
-        fixture::register_stand_in(QStringLiteral("pick_a_quiz"));
-        fixture::register_stand_in(QStringLiteral("finalscore"));
-    }
+    void initTestCase() { fixture::register_test_window_forms(); }
+    void init() { fixture::init_case(env); }
 
     void cleanup() { env.cleanup(); }
 

@@ -5,8 +5,13 @@
 
 #include "platform/form.h"
 #include "shell/bank_selection.h"
+#include "shell/mdi_main.h"
 #include "state/program_state.h"
 #include "support/test_env.h"
+#include "testwindow/diagram.h"
+#include "testwindow/exhibit.h"
+#include "testwindow/quest.h"
+#include "testwindow/theanswer.h"
 
 #include <QList>
 #include <QString>
@@ -103,6 +108,39 @@ private:
 inline void register_stand_in(const QString& name, std::function<void()> on_load = {})
 {
     forms::register_form(name, [name, on_load] { return new StandIn(name, on_load); });
+}
+
+// The test window and the windows it opens, registered by their names.
+inline void register_test_window_forms()
+{
+    forms::register_type<MDI_MAIN>();
+    forms::register_type<quest>();
+    forms::register_type<theanswer>();
+    forms::register_type<Diagram>();
+    forms::register_type<Exhibit>();
+}
+
+// A fresh program whose selection screen and score report are stand-ins.
+inline void init_case(TestEnv& env)
+{
+    env.init();
+    register_stand_in(QStringLiteral("pick_a_quiz"));
+    register_stand_in(QStringLiteral("finalscore"));
+}
+
+// The test window in the main window, showing the first of the given records.
+inline quest* start_test(const TestEnv& env, const QList<int>& records, const std::function<void()>& options = {})
+{
+    load_bank(env);
+    set_up_test(records);
+    if (options)
+        options();
+    if (Form* main_window = forms::load(QString::fromLatin1(MDI_MAIN::kFormName)))
+        main_window->show_form();
+    auto* q = forms::show<quest>();
+    if (q)
+        q->show_quest();
+    return q;
 }
 
 } // namespace fixture
