@@ -154,7 +154,9 @@ void save_categ_results()
 void read_categ_results()
 {
     auto& s = state();
-    reset_question_results(s);
+    // The marks of the last tests stay as read_results left them: clearing
+    // them here would lose every other record's "answered wrong" mark when
+    // the retake's results file is written.
     const QString name = user_files::categ_results_file(s.test_number, s.student_name);
     if (!files::exists(name))
         return;

@@ -210,9 +210,14 @@ void pick_a_quiz::menu_about_Click()
         if (Form* about = forms::show(QStringLiteral("About1")))
             about->frame()->raise();
     });
+    QPointer<pick_a_quiz> self(this);
     s.modal_wait = -1;
     program_run::wait_until([&] { return s.modal_wait != -1; });
     s.return_form.clear();
+    // The about box shows this screen again only from its Close button; closed
+    // from its frame it would leave the user without a window.
+    if (self && is_loaded() && !form_visible() && !program_run::ended())
+        show_form();
 }
 
 void pick_a_quiz::menu_contents_Click() { shell_open(this, help_target(), 1); }

@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include "platform/settings_store.h"
 #include "results/finalscore.h"
+#include "results/user_files.h"
 #include "state/program_state.h"
 #include "testwindow/quest.h"
 
@@ -38,7 +39,7 @@ qint64 seconds_between(const QDateTime& from, const QDateTime& to)
 QString results_file_name()
 {
     const auto& s = state();
-    return s.test_number + QLatin1Char('.') + s.student_name + QStringLiteral(".results");
+    return user_files::results_file(s.test_number, s.student_name);
 }
 
 QByteArray results_file_bytes()

@@ -264,7 +264,7 @@ void quest::next_question()
     if (!self)
         return;
     program_run::wait_until([&] { return !self || !answer_window_visible(); });
-    if (!self)
+    if (!self || !is_loaded())
         return;
     error_log::quiet([] { forms::unload(QString::fromLatin1(Diagram::kFormName)); });
     error_log::quiet([] { forms::unload(QString::fromLatin1(Exhibit::kFormName)); });

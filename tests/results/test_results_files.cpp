@@ -175,6 +175,7 @@ private Q_SLOTS:
         r.quiz_step = 4;
         r.quiz_offset = 2;
         r.question_results[at(57)] = QStringLiteral("1");
+        const auto marks_before = r.question_results;
         ::read_categ_results();
         QCOMPARE(r.category_quiz, qint16(-1));
         for (int c = 1; c <= 150; ++c) {
@@ -188,9 +189,9 @@ private Q_SLOTS:
         QCOMPARE(r.quiz_offset, qint16(1));
         for (int k = 0; k < wrong.size(); ++k)
             QCOMPARE(r.question_order[at(k + 1)], wrong[k]);
-        // No record number ever lands in question_results.
-        for (int i = 1; i <= 2000; ++i)
-            QCOMPARE(r.question_results[at(i)], QStringLiteral("0"));
+        // No record number ever lands in question_results, and the marks of
+        // earlier tests stay for the results file.
+        QVERIFY(r.question_results == marks_before);
     }
 
     void categ_without_wrong_answers()
@@ -284,16 +285,16 @@ private Q_SLOTS:
         for (int i = 4; i <= 2000; ++i)
             QCOMPARE(s.question_order[at(i)], qint16(i));
         for (int i = 1; i <= 2000; ++i)
-            QCOMPARE(s.question_results[at(i)], QStringLiteral("0"));
+            QCOMPARE(s.question_results[at(i)], QStringLiteral("1"));
     }
 
-    void categ_missing_file_changes_only_results()
+    void categ_missing_file_changes_nothing()
     {
         auto& s = state();
         s.questions_to_ask = 47;
         s.question_results[at(5)] = QStringLiteral("1");
         ::read_categ_results();
-        QCOMPARE(s.question_results[at(5)], QStringLiteral("0"));
+        QCOMPARE(s.question_results[at(5)], QStringLiteral("1"));
         QCOMPARE(s.category_quiz, qint16(0));
         QCOMPARE(s.questions_to_ask, qint16(47));
     }

@@ -810,6 +810,19 @@ private Q_SLOTS:
         QVERIFY(w->form_visible());
         QCOMPARE(w->lst_cats_to_ask->count(), 17); // the activation put every category back
     }
+
+    void about_box_closed_from_its_frame_returns_here()
+    {
+        pick_a_quiz* w = open_from_start_screen();
+        QVERIFY(w);
+        QTimer::singleShot(0, [] {
+            if (Form* about = forms::find(QStringLiteral("About1")))
+                about->unload_form(unload_from_frame);
+        });
+        w->menu_about->trigger();
+        QVERIFY(!forms::is_loaded(QStringLiteral("About1")));
+        QVERIFY(w->form_visible());
+    }
 };
 
 QTEST_MAIN(TestPickAQuiz)
