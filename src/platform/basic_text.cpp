@@ -5,7 +5,8 @@
 #include <cmath>
 #include <limits>
 
-namespace basic {
+namespace basic
+{
 
 QString str(qint64 value)
 {
@@ -30,6 +31,10 @@ QString str(double value)
     }
     return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
 }
+
+QString plain(qint64 value) { return QString::number(value); }
+
+QString plain(double value) { return trim(str(value)); }
 
 double val(const QString& text)
 {
@@ -60,8 +65,9 @@ double val(const QString& text)
     }
     if (!any_digit)
         return 0.0;
-    if (i < n && (cleaned[i] == QLatin1Char('e') || cleaned[i] == QLatin1Char('E') || cleaned[i] == QLatin1Char('d')
-                  || cleaned[i] == QLatin1Char('D'))) {
+    if (i < n
+        && (cleaned[i] == QLatin1Char('e') || cleaned[i] == QLatin1Char('E') || cleaned[i] == QLatin1Char('d')
+            || cleaned[i] == QLatin1Char('D'))) {
         qsizetype j = i + 1;
         QString exponent;
         if (j < n && (cleaned[j] == QLatin1Char('-') || cleaned[j] == QLatin1Char('+')))
@@ -79,6 +85,23 @@ double val(const QString& text)
     bool ok = false;
     const double result = number.toDouble(&ok);
     return ok ? result : 0.0;
+}
+
+std::optional<double> number_value(const QString& text)
+{
+    bool ok = false;
+    const double value = trim(text).toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+double cdbl(const QString& text)
+{
+    const std::optional<double> value = number_value(text);
+    if (!value)
+        throw AppError::type_mismatch();
+    return *value;
 }
 
 QString ltrim(const QString& text)
@@ -122,17 +145,33 @@ qint16 to_int16(qint64 value)
     return static_cast<qint16>(value);
 }
 
-qint16 to_int16(double value)
+std::optional<qint16> try_to_int16(double value)
 {
     if (std::isnan(value))
-        throw AppError::overflow();
-    const double rounded = std::nearbyint(value); // banker's rounding, as the original's conversion
+        return std::nullopt;
+    const double rounded = std::nearbyint(value); // halves to even, as the original's conversion
     if (rounded < std::numeric_limits<qint16>::min() || rounded > std::numeric_limits<qint16>::max())
-        throw AppError::overflow();
+        return std::nullopt;
     return static_cast<qint16>(rounded);
 }
 
+qint16 to_int16(double value)
+{
+    const std::optional<qint16> converted = try_to_int16(value);
+    if (!converted)
+        throw AppError::overflow();
+    return *converted;
+}
+
 qint16 cint16(const QString& text) { return to_int16(val(text)); }
+
+std::optional<qint16> try_cint16(const QString& text) { return try_to_int16(val(text)); }
+
+std::optional<qint16> strict_int16(const QString& text)
+{
+    const std::optional<double> value = number_value(text);
+    return value ? try_to_int16(*value) : std::nullopt;
+}
 
 QString left(const QString& text, qsizetype count) { return count <= 0 ? QString() : text.left(count); }
 

@@ -7,14 +7,15 @@
 
 Q_LOGGING_CATEGORY(lcErrorLog, "tavix.errorlog")
 
-namespace error_log {
+namespace error_log
+{
 
 QString format_line(const QString& label, const QString& source, const AppError& error, bool dash_before_number)
 {
     const QString stamp = app_clock::now().toString(QStringLiteral("M/d/yyyy h:mm:ss AP"));
     const QString sep = QStringLiteral(" - ");
-    return stamp + sep + label + sep + source + (dash_before_number ? sep : QString())
-        + QString::number(error.number) + sep + error.text + sep;
+    return stamp + sep + label + sep + source + (dash_before_number ? sep : QString()) + QString::number(error.number)
+        + sep + error.text + sep;
 }
 
 void append(const QString& label, const QString& source, const AppError& error, bool dash_before_number)
@@ -27,15 +28,15 @@ void append(const QString& label, const QString& source, const AppError& error, 
     log.write((format_line(label, source, error, dash_before_number) + QStringLiteral("\r\n")).toUtf8());
 }
 
-bool step(const QString& label, const QString& source, const std::function<void()>& action)
+bool step(const QString& label, const QString& source, const std::function<void()>& action, bool dash_before_number)
 {
     try {
         action();
         return true;
     } catch (const AppError& e) {
-        append(label, source, e);
+        append(label, source, e, dash_before_number);
     } catch (const std::exception&) {
-        append(label, source, AppError::invalid_call());
+        append(label, source, AppError::invalid_call(), dash_before_number);
     }
     return false;
 }

@@ -8,8 +8,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace files {
-namespace {
+namespace files
+{
+namespace
+{
 QString& folder_override()
 {
     static QString f;
@@ -58,7 +60,8 @@ QString resolve(const QString& path)
         }
         const QDir dir(current.isEmpty() ? QStringLiteral(".") : current);
         QString found;
-        const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList entries
+            = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QString& entry : entries) {
             if (entry.compare(part, Qt::CaseInsensitive) == 0) {
                 found = entry;
@@ -104,6 +107,7 @@ QStringList read_lines(const QString& path)
 {
     QString text = read_text(path);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lines = text.split(QLatin1Char('\n'));
     // A final line break ends the last line; it does not open a new one.
     if (!lines.isEmpty() && lines.last().isEmpty())

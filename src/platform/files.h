@@ -1,12 +1,13 @@
 #pragma once
 // Files as the program names them: the program folder, names resolved without
-// regard to case, text read with LF or CR LF, user data written whole or not at all.
+// regard to case, text read with LF, CR LF or CR, user data written whole or not at all.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-namespace files {
+namespace files
+{
 
 // The folder of the executable, ending with "/". Tests point it elsewhere.
 QString program_folder();
@@ -24,8 +25,9 @@ bool is_dir(const QString& path);
 // Deletes the file found by resolve(); true when it is gone afterwards.
 bool remove(const QString& path);
 
-// The whole file as lines, LF or CR LF; throws "File not found" (53) when
-// it is missing and "Path/File access error" (75) when it cannot be read.
+// The whole file as lines ended by LF, CR LF or a lone CR; throws "File not
+// found" (53) when it is missing and "Path/File access error" (75) when it
+// cannot be read.
 QStringList read_lines(const QString& path);
 QString read_text(const QString& path);
 

@@ -1,14 +1,16 @@
 #include "ini_file.h"
 
+#include "error_log.h"
 #include "files.h"
 
-#include <QFile>
 #include <QStringList>
 
 #include <optional>
 
-namespace ini_file {
-namespace {
+namespace ini_file
+{
+namespace
+{
 QString trim_blanks_and_tabs(const QString& text)
 {
     qsizetype start = 0;
@@ -34,17 +36,15 @@ QString unquote(const QString& value)
 // The value of the key, or nothing when the file, section or key is missing.
 std::optional<QString> find_value(const QString& section, const QString& key, const QString& file)
 {
-    const QString path = files::resolve(file);
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QStringList lines;
+    try {
+        lines = files::read_lines(file);
+    } catch (const AppError&) {
         return std::nullopt;
-    QString text = QString::fromUtf8(f.readAll());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
     bool in_section = false;
     const QString wanted_section = trim_blanks_and_tabs(section);
     const QString wanted_key = trim_blanks_and_tabs(key);
-    const QStringList lines = text.split(QLatin1Char('\n'));
     for (const QString& raw : lines) {
         const QString line = trim_blanks_and_tabs(raw);
         if (line.startsWith(QLatin1Char('['))) {
@@ -66,8 +66,8 @@ std::optional<QString> find_value(const QString& section, const QString& key, co
 }
 } // namespace
 
-Lookup lookup(const QString& section, const QString& key, const QString& default_text, const QString& file,
-              int buffer_size)
+Lookup lookup(
+    const QString& section, const QString& key, const QString& default_text, const QString& file, int buffer_size)
 {
     const int room = buffer_size > 0 ? buffer_size - 1 : 0;
     QString text;
@@ -76,7 +76,7 @@ Lookup lookup(const QString& section, const QString& key, const QString& default
     else
         text = trim_blanks_and_tabs(default_text);
     text = text.left(room);
-    return {text, static_cast<int>(text.size())};
+    return { text, static_cast<int>(text.size()) };
 }
 
 } // namespace ini_file

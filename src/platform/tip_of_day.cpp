@@ -1,10 +1,11 @@
 #include "tip_of_day.h"
 
+#include "error_log.h"
+#include "files.h"
 #include "settings_store.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,21 +13,25 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace tip_of_day {
-namespace {
-    const QString kApplication = QStringLiteral("tip_of_day");
-    const QString kStartupKey = QStringLiteral("show_at_startup");
-    const QString kNextKey = QStringLiteral("next_tip");
+namespace tip_of_day
+{
+namespace
+{
+const QString kApplication = QStringLiteral("tip_of_day");
+const QString kStartupKey = QStringLiteral("show_at_startup");
+const QString kNextKey = QStringLiteral("next_tip");
 } // namespace
 
 QStringList read_tips(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QStringList lines;
+    try {
+        lines = files::read_lines(path);
+    } catch (const AppError&) {
         return {};
+    }
     QStringList tips;
-    const QString text = QString::fromUtf8(file.readAll());
-    for (QString line : text.split(QLatin1Char('\n'))) {
+    for (QString line : lines) {
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
             continue;
@@ -48,7 +53,9 @@ int next_tip_index(const QString& program)
 }
 
 TipDialog::TipDialog(const QString& program, QStringList tips, int first, QWidget* owner)
-    : QDialog(owner), m_program(program), m_tips(std::move(tips))
+    : QDialog(owner)
+    , m_program(program)
+    , m_tips(std::move(tips))
 {
     setObjectName(QStringLiteral("TipOfDay"));
     setWindowTitle(QStringLiteral("Tip of the Day"));

@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include <array>
-#include <functional>
 
 class QButtonGroup;
 class QFrame;
@@ -19,7 +18,8 @@ class QRadioButton;
 class QTabWidget;
 class PieChart;
 
-class finalscore final : public Form {
+class finalscore final : public Form
+{
     Q_OBJECT
 
 public:
@@ -42,13 +42,13 @@ public:
     QPushButton* cmd_retake;
     QPushButton* Command1;
     QLabel* Label4;
-    std::array<QRadioButton*, 3> whichq{};
+    std::array<QRadioButton*, 3> whichq {};
     QListWidget* List1;
     QLabel* Label5;
     QFrame* Frame1;
-    std::array<QRadioButton*, 3> Option1{};
+    std::array<QRadioButton*, 3> Option1 {};
     QFrame* Frame2;
-    std::array<PieChart*, 3> ShockwaveFlash1{};
+    std::array<PieChart*, 3> ShockwaveFlash1 {};
 
     // One entry per listed category, in list order; save_history writes them.
     QStringList category_result_texts;
@@ -66,10 +66,6 @@ public:
     void whichq_Click(int index);
     void Option1_Click(int index);
     void SSTab1_Click(int previous_tab);
-
-    // How a question's explanation is shown: the test window's show_answer,
-    // which needs no test window, unless a test puts another in its place.
-    static void set_show_answer(std::function<void()> show_answer);
 
 protected:
     void form_load() override;

@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace
+{
 const QString crlf = QStringLiteral("\r\n");
 }
 
@@ -34,13 +35,6 @@ qint16 build_card_order(RecordArray<qint16>& card_order, qint16 record_count)
         std::swap(card_order[static_cast<size_t>(i)], card_order[static_cast<size_t>(r)]);
     }
     return card_count;
-}
-
-QString answer_letter(int k)
-{
-    if (k < 1 || k > 6)
-        return {};
-    return QString(QChar(u'A' + (k - 1)));
 }
 
 QString card_question_face(qint16 record_index, const question_record& record)

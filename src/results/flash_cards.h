@@ -29,6 +29,3 @@ QString card_answer_face(const question_record& record);
 // The position after the card whose answer was shown: after the last card
 // the run starts again from the first.
 qint16 next_card_position(qint16 card_position, qint16 card_count);
-
-// "A" to "F" for answers 1 to 6.
-QString answer_letter(int k);

@@ -8,7 +8,8 @@
 
 #include <QFile>
 
-namespace history {
+namespace history
+{
 
 QString heading_line(const QString& student_name, const QString& exam_title)
 {
@@ -24,13 +25,11 @@ QString block_label(qint16 quiz_choice, const QString& quiz_mode)
         return QStringLiteral("Final Exam");
     if (quiz_mode == QLatin1String("CATEG_WRONG") || quiz_mode == QLatin1String("IMMEDIATE_WRONG"))
         return QStringLiteral("Final Exam");
-    QString letter;
-    if (quiz_choice >= 1 && quiz_choice <= 4)
-        letter = QChar(u'A' + (quiz_choice - 1));
-    return QStringLiteral("Quiz ") + letter;
+    return QStringLiteral("Quiz ") + quiz_letter(quiz_choice);
 }
 
-namespace {
+namespace
+{
 // The locale's long time format without its time zone ("t" outside quotes).
 QString time_format_without_zone(const QLocale& locale)
 {

@@ -1,13 +1,16 @@
 #include "results/report_logic.h"
 
 #include "platform/basic_text.h"
+#include "platform/error_log.h"
 #include "shell/bank_selection.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace report {
-namespace {
+namespace report
+{
+namespace
+{
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
 // The whole percent, rounded down. Whole-number arithmetic: in floating point
@@ -51,7 +54,7 @@ QList<CategoryLine> category_lines(const ProgramState& s, bool multi_exam)
             continue;
         if (multi_exam && s.category_present[at(i)] != -1)
             continue;
-        lines.append({category_result_text(s.category_rights[at(i)], s.category_totals[at(i)]), name});
+        lines.append({ category_result_text(s.category_rights[at(i)], s.category_totals[at(i)]), name });
     }
     return lines;
 }
@@ -72,17 +75,11 @@ qint16 test_entry_slot(const ProgramState& s, int entry)
 {
     if (entry < 1 || entry > kMaxRecord)
         return 0;
-    if (is_multi_exam_product() && s.exam_part != QLatin1String("combo") && s.category_quiz == 0 && s.retake_run != 1) {
-        try {
-            return subexam_slot(static_cast<qint16>(entry)).value_or(0);
-        } catch (const std::exception&) {
-            return 0;
-        }
+    try {
+        return position_slot(s, entry, UnchosenPart::NoRecord);
+    } catch (const AppError&) {
+        return 0; // the failing lookup names no record
     }
-    const qint64 slot = (static_cast<qint64>(s.question_order[at(entry)]) - 1) * s.quiz_step + s.quiz_offset;
-    if (slot < 0 || slot > kMaxRecord)
-        return 0;
-    return static_cast<qint16>(slot);
 }
 
 int list_mode(int whichq_index)
@@ -146,7 +143,7 @@ QString log_number(qint64 value) { return basic::str(value) + QLatin1Char(' '); 
 
 QStringList testing_log_head(const ProgramState& s)
 {
-    QStringList lines{QStringLiteral("Category Information")};
+    QStringList lines { QStringLiteral("Category Information") };
     const int last = std::min<int>(s.category_count, kMaxCategory);
     for (int i = 1; i <= last; ++i)
         lines << s.category_names[at(i)] + QStringLiteral(": ") + basic::str(s.category_totals[at(i)]);
@@ -158,8 +155,8 @@ QStringList testing_log_head(const ProgramState& s)
 
 QStringList testing_log_wrong(const ProgramState& s)
 {
-    QStringList lines{
-        QStringLiteral("NUMBER WRONG: ") + QString::number(s.wrong_count), QStringLiteral("Wrong Questions: ")};
+    QStringList lines { QStringLiteral("NUMBER WRONG: ") + QString::number(s.wrong_count),
+        QStringLiteral("Wrong Questions: ") };
     for (int i = 0; i <= kMaxRecord; ++i)
         lines << log_number(s.wrong_list[at(i)]);
     return lines;
@@ -167,7 +164,7 @@ QStringList testing_log_wrong(const ProgramState& s)
 
 QStringList testing_log_correct(const ProgramState& s)
 {
-    QStringList lines{QStringLiteral("Correct Questions")};
+    QStringList lines { QStringLiteral("Correct Questions") };
     const int n = entry_count(s);
     for (int i = 1; i <= n; ++i) {
         const qint16 r = test_entry_slot(s, i);

@@ -7,11 +7,12 @@
 
 #include <QFileInfo>
 
-#include <cmath>
 #include <limits>
 
-namespace saver {
-namespace {
+namespace saver
+{
+namespace
+{
 const QString application = QStringLiteral("tavix_cramview");
 const QString section = QStringLiteral("settings");
 
@@ -28,15 +29,12 @@ bool save(const char* key, const QString& value)
 
 qint16 whole_number_setting(const QString& text)
 {
-    // A value that is no number, or too large, leaves the setting at 0.
-    bool ok = false;
-    const double value = basic::trim(text).toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    // A value that is no number, or too large, leaves the setting at 0. Halves
+    // round away from zero here, unlike the conversion of the other settings.
+    const std::optional<double> value = basic::number_value(text);
+    if (!value)
         return 0;
-    const double rounded = basic::round_half_away(value);
-    if (rounded < std::numeric_limits<qint16>::min() || rounded > std::numeric_limits<qint16>::max())
-        return 0;
-    return static_cast<qint16>(rounded);
+    return basic::try_to_int16(basic::round_half_away(*value)).value_or(0);
 }
 
 int spinner_step(int number, bool up)
@@ -88,7 +86,7 @@ InstallResult install_screen_saver(const QString& product_number, const QString&
     entry.id = QString::fromLatin1(desktop_entry_id);
     entry.name = QStringLiteral("Tavix Cramview");
     entry.comment = QStringLiteral("Shows the practice test's questions and their answers");
-    entry.command = QStringList{result.launcher};
+    entry.command = QStringList { result.launcher };
     const QString icon = files::join(program_folder, QStringLiteral("pictures/tavix.png"));
     if (QFileInfo::exists(icon))
         entry.icon = QFileInfo(icon).absoluteFilePath();

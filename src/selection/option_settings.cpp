@@ -1,53 +1,35 @@
 #include "selection/option_settings.h"
 
 #include "platform/basic_text.h"
-#include "platform/settings_store.h"
+#include "shell/user_settings.h"
 
 #include <cmath>
 #include <optional>
 
-namespace option_settings {
-namespace {
+namespace option_settings
+{
+namespace
+{
 
-    const QString kApp = QStringLiteral("tavixtest");
-    const QString kSection = QStringLiteral("stuff");
+QString read(const QString& key, const QString& default_value = QString())
+{
+    return user_settings::option(key, default_value);
+}
 
-    QString read(const QString& key, const QString& default_value = QString())
-    {
-        return settings_store::get(kApp, kSection, key, default_value);
-    }
+bool write(const QString& key, const QString& value) { return user_settings::save_option(key, value); }
 
-    bool write(const QString& key, const QString& value) { return settings_store::save(kApp, kSection, key, value); }
+// " 1" or " 0", as the number-to-text conversion writes a box's value.
+QString box_value(bool checked) { return basic::str(qint64(checked ? 1 : 0)); }
 
-    // " 1" or " 0", as the number-to-text conversion writes a box's value.
-    QString box_value(bool checked) { return basic::str(qint64(checked ? 1 : 0)); }
-
-    // A text that is a number as a whole (blanks around it allowed): the
-    // original's integer conversion, which refuses anything else.
-    std::optional<qint16> integer_value(const QString& text)
-    {
-        bool ok = false;
-        const double value = basic::trim(text).toDouble(&ok);
-        if (!ok || std::isnan(value))
-            return std::nullopt;
-        const double rounded = std::nearbyint(value);
-        if (rounded < -32768.0 || rounded > 32767.0)
-            return std::nullopt;
-        return static_cast<qint16>(rounded);
-    }
-
-    // A check box set from a number: 1 ticks it, 0 clears it; other values
-    // leave it as it was.
-    void set_box(bool& box, double value)
-    {
-        if (value == 1.0)
-            box = true;
-        else if (value == 0.0)
-            box = false;
-    }
-
-    // The number shown in a box: plain digits, no sign blank.
-    QString plain_number(double value) { return basic::trim(basic::str(value)); }
+// A check box set from a number: 1 ticks it, 0 clears it; other values
+// leave it as it was.
+void set_box(bool& box, double value)
+{
+    if (value == 1.0)
+        box = true;
+    else if (value == 0.0)
+        box = false;
+}
 
 } // namespace
 
@@ -82,10 +64,8 @@ bool save_options(const OptionBoxes& b, qint16& page_font_size)
     ok &= write(QStringLiteral("answerwhenright"), box_value(b.answer_when_right));
     ok &= write(QStringLiteral("timedtest"), box_value(b.timeron));
     // A minutes box that holds no number leaves the stored minutes as they were.
-    bool numeric = false;
-    const double minutes = basic::trim(b.timeamount).toDouble(&numeric);
-    if (numeric && std::isfinite(minutes))
-        ok &= write(QStringLiteral("timedminutes"), basic::str(minutes));
+    if (const auto minutes = basic::number_value(b.timeamount); minutes && std::isfinite(*minutes))
+        ok &= write(QStringLiteral("timedminutes"), basic::str(*minutes));
     ok &= write(QStringLiteral("randomanswers1"), box_value(b.random_answers));
     ok &= write(QStringLiteral("randomquestions1"), box_value(b.random_questions));
     ok &= write(QStringLiteral("scoregraph1"), box_value(b.scoregraph));
@@ -95,11 +75,11 @@ bool save_options(const OptionBoxes& b, qint16& page_font_size)
     ok &= write(QStringLiteral("EmbedWM"), b.chkEmbed ? QStringLiteral("1") : QStringLiteral("0"));
     ok &= write(QStringLiteral("showcatnames"), b.chkCatNames ? QStringLiteral("1") : QStringLiteral("0"));
 
-    const auto font = integer_value(read(QStringLiteral("savedfont"), QStringLiteral("12")));
+    const auto font = basic::strict_int16(user_settings::saved_font_size());
     if (font)
         page_font_size = *font;
     const bool usable = font && *font > 0;
-    ok &= write(QStringLiteral("savedfont"), usable ? QString::number(*font) : QStringLiteral("12"));
+    ok &= user_settings::save_font_size(usable ? *font : qint16(12));
     return ok;
 }
 
@@ -110,17 +90,17 @@ Restored restore_options(ProgramState& s, OptionBoxes& b)
     s.show_when_wrong = static_cast<qint16>(basic::val(read(QStringLiteral("answerwhenwrong"))));
     s.show_when_right = static_cast<qint16>(basic::val(read(QStringLiteral("answerwhenright"))));
     const double timed = basic::val(read(QStringLiteral("timedtest")));
-    s.answer_position = read(QStringLiteral("putanswer"), QStringLiteral("top"));
+    s.answer_position = user_settings::answer_position();
     const double minutes = basic::val(read(QStringLiteral("timedminutes")));
     const double random_answers = basic::val(read(QStringLiteral("randomanswers1")));
     const double random_questions = basic::val(read(QStringLiteral("randomquestions1")));
     const double scoregraph = basic::val(read(QStringLiteral("scoregraph1")));
     const double backb = basic::val(read(QStringLiteral("backb")));
-    if (const auto v = integer_value(read(QStringLiteral("show#answers"), QStringLiteral("0"))))
+    if (const auto v = basic::strict_int16(read(QStringLiteral("show#answers"), QStringLiteral("0"))))
         s.show_answer_count = *v;
-    if (const auto v = integer_value(read(QStringLiteral("EmbedWM"), QStringLiteral("0"))))
+    if (const auto v = basic::strict_int16(read(QStringLiteral("EmbedWM"), QStringLiteral("0"))))
         s.embed_media_player = *v;
-    if (const auto v = integer_value(read(QStringLiteral("showcatnames"), QStringLiteral("1"))))
+    if (const auto v = basic::strict_int16(read(QStringLiteral("showcatnames"), QStringLiteral("1"))))
         s.show_category_names = *v;
     const bool radio = basic::trim(read(QStringLiteral("radio"), QStringLiteral("1"))) == QLatin1String("1");
     b.chkRadio = radio;
@@ -128,7 +108,7 @@ Restored restore_options(ProgramState& s, OptionBoxes& b)
 
     if (!r.saved)
         return r;
-    b.timeamount = plain_number(minutes);
+    b.timeamount = basic::plain(minutes);
     set_box(b.timeron, timed);
     set_box(b.answer_when_wrong, s.show_when_wrong);
     set_box(b.answer_when_right, s.show_when_right);

@@ -10,7 +10,6 @@
 #include "platform/http_text.h"
 #include "platform/program_run.h"
 #include "platform/random.h"
-#include "platform/settings_store.h"
 #include "platform/tip_of_day.h"
 #include "results/results_file.h"
 #include "results/user_files.h"
@@ -20,6 +19,7 @@
 #include "shell/bank_selection.h"
 #include "shell/maker_site.h"
 #include "shell/start_screen_logic.h"
+#include "shell/user_settings.h"
 #include "shell/utilities.h"
 #include "state/program_state.h"
 
@@ -37,7 +37,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-namespace {
+namespace
+{
 
 const QString kSource = QStringLiteral("pick_a_quiz");
 const QString kLoadLabel = QStringLiteral("pick_a_quiz form load()");
@@ -99,8 +100,7 @@ void pick_a_quiz::form_load()
     }
     random_gen::randomize();
     step([&] {
-        s.student_name = settings_store::get(QStringLiteral("tavixtest"), QStringLiteral("stuff"),
-                                             QStringLiteral("studentname"), QStringLiteral("STUDENT"));
+        s.student_name = user_settings::student_name();
         txtstudentname->setText(s.student_name);
     });
     step([&] {
@@ -131,8 +131,8 @@ void pick_a_quiz::form_load()
         s.retake_quiz = 0;
     }
 
-    const test_building::OptionLocks locks =
-        test_building::load_locks(basic::val(s.test_number), basic::val(s.product_number));
+    const test_building::OptionLocks locks
+        = test_building::load_locks(basic::val(s.test_number), basic::val(s.product_number));
     apply_option_locks(locks.random_answers, locks.show_answer_count, locks.random_questions);
     step([&] { load_pictures(); });
     TipOfTheDay(s.oem_code != QLatin1String("norv"));
@@ -182,12 +182,7 @@ void pick_a_quiz::form_resize()
 
 void pick_a_quiz::form_query_unload(bool& cancel, int unload_mode)
 {
-    if (unload_mode != unload_from_frame)
-        return;
-    if (dialogs::msgbox(QStringLiteral("Are you sure you want to exit?"), dialogs::Buttons::YesNo) ==
-        dialogs::Answer::No)
-        cancel = true;
-    else
+    if (frame_close_confirmed(cancel, unload_mode))
         state().end_on_unload = -1;
 }
 
@@ -224,8 +219,7 @@ void pick_a_quiz::menu_contents_Click() { shell_open(this, help_target(), 1); }
 
 void pick_a_quiz::menu_exit_Click()
 {
-    if (dialogs::msgbox(QStringLiteral("Are you sure you want to exit the program?"), dialogs::Buttons::YesNo,
-                        QStringLiteral("Exit Program?")) == dialogs::Answer::Yes)
+    if (confirm_exit_program())
         program_run::end(0);
 }
 
@@ -234,8 +228,8 @@ void pick_a_quiz::mnu_viewtestscorehistory_Click()
     const auto& s = state();
     const QString page = user_files::history_page(s.product_number, s.student_name);
     if (!files::exists(files::current_folder() + page)) {
-        dialogs::msgbox(QStringLiteral("No history found for user ") + s.student_name +
-                        QStringLiteral(".  Please take a quiz first and try again."));
+        dialogs::msgbox(QStringLiteral("No history found for user ") + s.student_name
+            + QStringLiteral(".  Please take a quiz first and try again."));
         return;
     }
     shell_open(this, page, 3);
@@ -244,9 +238,10 @@ void pick_a_quiz::mnu_viewtestscorehistory_Click()
 void pick_a_quiz::cmd_reset_user_history_click()
 {
     auto& s = state();
-    if (dialogs::msgbox(QStringLiteral("Are you sure you want to clear all history for user ") + s.student_name +
-                            QStringLiteral("?"),
-                        dialogs::Buttons::YesNo, QStringLiteral("Clear History?")) == dialogs::Answer::No) {
+    if (dialogs::msgbox(QStringLiteral("Are you sure you want to clear all history for user ") + s.student_name
+                + QStringLiteral("?"),
+            dialogs::Buttons::YesNo, QStringLiteral("Clear History?"))
+        == dialogs::Answer::No) {
         dialogs::msgbox(QStringLiteral("History NOT cleared."));
         return;
     }
@@ -256,9 +251,9 @@ void pick_a_quiz::cmd_reset_user_history_click()
     if (cleared)
         dialogs::msgbox(s.student_name + QStringLiteral(" history has been cleared."));
     else
-        dialogs::msgbox(s.student_name +
-                        QStringLiteral(" history could not be cleared completely.  Close any "
-                                       "program that has the history open and try again."));
+        dialogs::msgbox(s.student_name
+            + QStringLiteral(" history could not be cleared completely.  Close any "
+                             "program that has the history open and try again."));
 }
 
 void pick_a_quiz::mnu_check_for_upgrade123_Click()
@@ -277,13 +272,14 @@ void pick_a_quiz::mnu_check_for_upgrade123_Click()
     // The answer is kept beside the program as the last published version.
     error_log::quiet([&] {
         files::write_atomic(files::program_folder() + QStringLiteral("Version.txt"),
-                            upgrade_check::version_file_bytes(reply.ok ? reply.text : QString()));
+            upgrade_check::version_file_bytes(reply.ok ? reply.text : QString()));
     });
     const QString published = upgrade_check::published_version(reply.text);
     switch (upgrade_check::judge(reply.ok, published, state().bank_version)) {
     case upgrade_check::Verdict::UpdateAvailable:
         if (dialogs::msgbox(QString::fromLatin1(upgrade_check::kUpdateQuestion), dialogs::Buttons::OKCancel,
-                            QString::fromLatin1(upgrade_check::kUpdateTitle)) == dialogs::Answer::OK)
+                QString::fromLatin1(upgrade_check::kUpdateTitle))
+            == dialogs::Answer::OK)
             shell_open(this, upgrade_check::download_page(host, basic::val(state().product_number)).toString(), 1);
         break;
     case upgrade_check::Verdict::UpToDate:
@@ -298,8 +294,8 @@ void pick_a_quiz::mnu_check_for_upgrade123_Click()
 void pick_a_quiz::TipOfTheDay(bool show_at_startup)
 {
     error_log::quiet([&] {
-        const std::unique_ptr<tip_of_day::TipClass> tips =
-            tip_of_day::create(QString::fromLatin1(tip_of_day::kProgrammaticName));
+        const std::unique_ptr<tip_of_day::TipClass> tips
+            = tip_of_day::create(QString::fromLatin1(tip_of_day::kProgrammaticName));
         if (!tips)
             return;
         const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
@@ -314,7 +310,7 @@ void pick_a_quiz::cmd_flashcards_Click()
                                    "Cards show you ONLY the question (no possible answers, exhibits, or diagrams).  "
                                    "NOTE:  Some questions may not make sense in this mode, which may require the use "
                                    "of regular testing mode."),
-                    dialogs::Buttons::OK, QStringLiteral("Tavix Flash Cards"));
+        dialogs::Buttons::OK, QStringLiteral("Tavix Flash Cards"));
     error_log::quiet([] { forms::show(QStringLiteral("Security")); });
     if (self && !program_run::ended())
         error_log::quiet([&] { unload_form(unload_by_code); });

@@ -11,12 +11,12 @@
 #include "platform/leave_validation.h"
 #include "platform/program_run.h"
 #include "platform/random.h"
-#include "platform/settings_store.h"
 #include "platform/spin_buttons.h"
 #include "results/results_file.h"
 #include "results/user_files.h"
 #include "selection/category_lists.h"
 #include "selection/test_building.h"
+#include "shell/user_settings.h"
 #include "state/program_state.h"
 #include "testwindow/quest.h"
 
@@ -30,20 +30,6 @@
 #include <QScopeGuard>
 
 #include <array>
-
-namespace {
-
-// Calls the public procedure show_quest of the test window, whichever class
-// stands behind the name.
-void call_show_quest(Form* window)
-{
-    if (auto* test_window = qobject_cast<quest*>(window))
-        test_window->show_quest();
-    else if (window)
-        QMetaObject::invokeMethod(window, "show_quest", Qt::DirectConnection);
-}
-
-} // namespace
 
 QRadioButton* pick_a_quiz::which_quiz(int k) const
 {
@@ -86,7 +72,7 @@ int pick_a_quiz::quiz_count_limit(int k) const
 void pick_a_quiz::which_quiz_Click(int index)
 {
     if (index >= 1 && index <= 4) {
-        Command1->setText(QStringLiteral("Start Quiz -") + QChar(u'A' + (index - 1)) + QLatin1Char('-'));
+        Command1->setText(QStringLiteral("Start Quiz -") + quiz_letter(index) + QLatin1Char('-'));
         m_count_maximum = quiz_count_limit(index);
         howmanyq->setText(QString::number(m_count_maximum));
     } else if (index == 5 || index == 6) {
@@ -110,7 +96,7 @@ bool pick_a_quiz::howmanyq_Validate()
 void pick_a_quiz::VScroll2_step(int direction)
 {
     const int cap = std::max(1, m_count_maximum);
-    int n = test_building::whole_number(howmanyq->text()).value_or(0);
+    int n = basic::try_cint16(howmanyq->text()).value_or(0);
     n = direction > 0 ? std::min(n + 1, cap) : std::max(n - 1, 1);
     howmanyq->setText(QString::number(std::clamp(n, 1, cap)));
 }
@@ -118,7 +104,7 @@ void pick_a_quiz::VScroll2_step(int direction)
 void pick_a_quiz::VScroll1_step(int direction)
 {
     // Minutes from 1 to 200, stepping from the number shown.
-    int minutes = std::clamp<int>(test_building::whole_number(timeamount->text()).value_or(30), 1, 200);
+    int minutes = std::clamp<int>(basic::try_cint16(timeamount->text()).value_or(30), 1, 200);
     minutes = std::clamp(minutes + (direction > 0 ? 1 : -1), 1, 200);
     timeamount->setText(QString::number(minutes));
 }
@@ -189,9 +175,8 @@ void pick_a_quiz::show_option_boxes(const option_settings::OptionBoxes& b)
 
 void pick_a_quiz::apply_option_locks(bool random_answers_locked, bool show_count_locked, bool random_questions_locked)
 {
-    const std::array<std::pair<QCheckBox*, bool>, 3> locks{{{random_answers, random_answers_locked},
-                                                            {showhowmanyanswers, show_count_locked},
-                                                            {random_questions, random_questions_locked}}};
+    const std::array<std::pair<QCheckBox*, bool>, 3> locks { { { random_answers, random_answers_locked },
+        { showhowmanyanswers, show_count_locked }, { random_questions, random_questions_locked } } };
     for (const auto& [box, locked] : locks) {
         if (locked) {
             box->setChecked(false);
@@ -216,7 +201,7 @@ void pick_a_quiz::learning_mode()
     option_settings::apply_learning_mode(boxes);
     show_option_boxes(boxes);
     dialogs::msgbox(QStringLiteral("User Settings have been changed to enhance learning."), dialogs::Buttons::OK,
-                    QStringLiteral("User Settings"));
+        QStringLiteral("User Settings"));
 }
 
 void pick_a_quiz::simulator_mode()
@@ -337,8 +322,7 @@ void pick_a_quiz::start_the_quiz_from_command1()
     choices.live_scoring = scoregraph->isChecked();
     random_gen::randomize();
     test_building::apply_choices(s, choices);
-    settings_store::save(QStringLiteral("tavixtest"), QStringLiteral("stuff"), QStringLiteral("studentname"),
-                         s.student_name);
+    user_settings::save_student_name(s.student_name);
     error_log::quiet([] { read_results(); });
 
     if (test_building::retake_has_nothing_to_ask(s)) {
@@ -352,7 +336,7 @@ void pick_a_quiz::start_the_quiz_from_command1()
     }
 
     error_log::quiet([] {
-        if (Form* test_window = forms::show(QStringLiteral("quest")))
+        if (quest* test_window = forms::show<quest>())
             test_window->repaint();
     });
     if (!self || program_run::ended())
@@ -365,7 +349,10 @@ void pick_a_quiz::start_the_quiz_from_command1()
     test_building::build_question_order(s, order);
 
     test_building::reset_positions(s);
-    error_log::quiet([] { call_show_quest(forms::find(QStringLiteral("quest"))); });
+    error_log::quiet([] {
+        if (quest* test_window = forms::get<quest>())
+            test_window->show_quest();
+    });
     s.wrong_count = 0;
     if (!self || program_run::ended())
         return;

@@ -10,170 +10,158 @@
 #include <algorithm>
 #include <cmath>
 
-namespace test_building {
-namespace {
+namespace test_building
+{
+namespace
+{
 
-    std::size_t at(int index) { return static_cast<std::size_t>(index); }
+std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
-    bool is_first_part(const QString& tag)
-    {
-        return tag == QLatin1String("intro") || tag.toLower() == QLatin1String("q1");
+bool is_first_part(const QString& tag) { return tag == QLatin1String("intro") || tag.toLower() == QLatin1String("q1"); }
+
+bool is_second_part(const QString& tag) { return tag == QLatin1String("icnd") || tag.toLower() == QLatin1String("q2"); }
+
+bool category_selected(const ProgramState& s, int record)
+{
+    int category = s.questions[at(record)].category;
+    if (category == 0)
+        category = 1;
+    return category >= 1 && category <= kMaxCategory && s.category_selected[at(category)] == -1;
+}
+
+void fill_exam_part_tables(ProgramState& s)
+{
+    s.intro_slots.fill(0);
+    s.icnd_slots.fill(0);
+    int intro = 0;
+    int icnd = 0;
+    for (int r = 1; r <= usable_records(s); ++r) {
+        const QString& tag = s.questions[at(r)].part_tag;
+        if (is_first_part(tag))
+            s.intro_slots[at(++intro)] = static_cast<qint16>(r);
+        else if (is_second_part(tag))
+            s.icnd_slots[at(++icnd)] = static_cast<qint16>(r);
     }
+}
 
-    bool is_second_part(const QString& tag)
-    {
-        return tag == QLatin1String("icnd") || tag.toLower() == QLatin1String("q2");
-    }
+void identity_order(ProgramState& s)
+{
+    for (int i = 1; i <= kMaxRecord; ++i)
+        s.question_order[at(i)] = static_cast<qint16>(i);
+}
 
-    // The record of a question_order entry value, before any exam-part mapping.
-    int record_of_entry(const ProgramState& s, int entry) { return (entry - 1) * s.quiz_step + s.quiz_offset; }
-
-    bool category_selected(const ProgramState& s, int record)
-    {
-        int category = s.questions[at(record)].category;
-        if (category == 0)
-            category = 1;
-        return category >= 1 && category <= kMaxCategory && s.category_selected[at(category)] == -1;
-    }
-
-    // Whether the test window maps positions through the exam part's tables.
-    bool maps_through_exam_part(const ProgramState& s)
-    {
-        return is_multi_exam_product() && s.category_quiz == 0 && s.retake_run != 1 &&
-            (s.exam_part == QLatin1String("intro") || s.exam_part == QLatin1String("icnd"));
-    }
-
-    void fill_exam_part_tables(ProgramState& s)
-    {
-        s.intro_slots.fill(0);
-        s.icnd_slots.fill(0);
-        int intro = 0;
-        int icnd = 0;
-        for (int r = 1; r <= usable_records(s); ++r) {
-            const QString& tag = s.questions[at(r)].part_tag;
-            if (is_first_part(tag))
-                s.intro_slots[at(++intro)] = static_cast<qint16>(r);
-            else if (is_second_part(tag))
-                s.icnd_slots[at(++icnd)] = static_cast<qint16>(r);
-        }
-    }
-
-    void identity_order(ProgramState& s)
-    {
-        for (int i = 1; i <= kMaxRecord; ++i)
-            s.question_order[at(i)] = static_cast<qint16>(i);
-    }
-
-    void keep_category_entries(ProgramState& s)
-    {
-        const bool multi = is_multi_exam_product();
-        const int walk = multi ? usable_records(s) : std::clamp<int>(s.questions_to_ask, 0, kMaxRecord);
-        int kept = 0;
-        for (int i = 1; i <= walk; ++i) {
-            const int entry = s.question_order[at(i)];
-            const int record = record_of_entry(s, entry);
-            if (record < 1 || record > usable_records(s) || !category_selected(s, record))
+void keep_category_entries(ProgramState& s)
+{
+    const bool multi = is_multi_exam_product();
+    const int walk = multi ? usable_records(s) : std::clamp<int>(s.questions_to_ask, 0, kMaxRecord);
+    int kept = 0;
+    for (int i = 1; i <= walk; ++i) {
+        const int entry = s.question_order[at(i)];
+        const auto record = static_cast<int>(entry_slot(s, entry));
+        if (record < 1 || record > usable_records(s) || !category_selected(s, record))
+            continue;
+        if (multi) {
+            const QString& tag = s.questions[at(record)].part_tag;
+            if (s.exam_part == QLatin1String("intro") && !is_first_part(tag))
                 continue;
-            if (multi) {
-                const QString& tag = s.questions[at(record)].part_tag;
-                if (s.exam_part == QLatin1String("intro") && !is_first_part(tag))
-                    continue;
-                if (s.exam_part == QLatin1String("icnd") && !is_second_part(tag))
-                    continue;
-            }
-            s.question_order[at(++kept)] = static_cast<qint16>(entry);
-        }
-        s.questions_to_ask = static_cast<qint16>(kept);
-    }
-
-    // False when no entry was answered wrong last time.
-    bool keep_saved_wrong_entries(ProgramState& s)
-    {
-        int kept = 0;
-        const int count = std::clamp<int>(s.questions_to_ask, 0, kMaxRecord);
-        for (int i = 1; i <= count; ++i) {
-            const int slot = s.quiz_step * (i - 1) + s.quiz_offset;
-            if (slot < 1 || slot > usable_records(s))
+            if (s.exam_part == QLatin1String("icnd") && !is_second_part(tag))
                 continue;
-            if (basic::val(s.question_results[at(slot)]) == 1.0)
-                s.question_order[at(++kept)] = static_cast<qint16>(i);
         }
-        if (kept == 0)
-            return false;
-        s.questions_to_ask = static_cast<qint16>(kept);
-        return true;
+        s.question_order[at(++kept)] = static_cast<qint16>(entry);
     }
+    s.questions_to_ask = static_cast<qint16>(kept);
+}
 
-    void take_wrong_list(ProgramState& s)
-    {
-        s.quiz_step = 1;
-        s.quiz_offset = 1;
-        int kept = 0;
-        const int listed = std::clamp<int>(s.wrong_count, 0, kMaxRecord);
-        for (int k = 1; k <= listed; ++k) {
-            const int record = s.wrong_list[at(k)];
-            if (record < 1 || record > usable_records(s))
-                continue;
-            if (s.quiz_choice >= 1 && s.quiz_choice <= 4 && s.questions[at(record)].quiz_group != s.quiz_choice)
-                continue;
-            s.question_order[at(++kept)] = static_cast<qint16>(record);
-        }
-        s.wrong_count = static_cast<qint16>(kept);
-        s.questions_to_ask = static_cast<qint16>(kept);
+// False when no entry was answered wrong last time.
+bool keep_saved_wrong_entries(ProgramState& s)
+{
+    int kept = 0;
+    const int count = std::clamp<int>(s.questions_to_ask, 0, kMaxRecord);
+    for (int i = 1; i <= count; ++i) {
+        // The saved results are kept by record: the slot comes from the
+        // entry number i itself, not from entry i of the order.
+        const auto slot = static_cast<int>(entry_slot(s, i));
+        if (slot < 1 || slot > usable_records(s))
+            continue;
+        if (basic::val(s.question_results[at(slot)]) == 1.0)
+            s.question_order[at(++kept)] = static_cast<qint16>(i);
     }
+    if (kept == 0)
+        return false;
+    s.questions_to_ask = static_cast<qint16>(kept);
+    return true;
+}
 
-    // Drops every position whose record lies outside the bank (a hand-edited
-    // retake file, a stale list), keeping the others in their order.
-    void keep_existing_entries(ProgramState& s)
-    {
-        const int count = std::clamp<int>(s.questions_to_ask, 0, kMaxRecord);
-        int kept = 0;
-        for (int i = 1; i <= count; ++i) {
-            const qint16 entry = s.question_order[at(i)];
-            s.question_order[at(kept + 1)] = entry;
-            if (entry_record(s, kept + 1) >= 1)
-                ++kept;
-        }
-        s.questions_to_ask = static_cast<qint16>(kept);
+void take_wrong_list(ProgramState& s)
+{
+    s.quiz_step = 1;
+    s.quiz_offset = 1;
+    int kept = 0;
+    const int listed = std::clamp<int>(s.wrong_count, 0, kMaxRecord);
+    for (int k = 1; k <= listed; ++k) {
+        const int record = s.wrong_list[at(k)];
+        if (record < 1 || record > usable_records(s))
+            continue;
+        if (s.quiz_choice >= 1 && s.quiz_choice <= 4 && s.questions[at(record)].quiz_group != s.quiz_choice)
+            continue;
+        s.question_order[at(++kept)] = static_cast<qint16>(record);
     }
+    s.wrong_count = static_cast<qint16>(kept);
+    s.questions_to_ask = static_cast<qint16>(kept);
+}
 
-    // The range of the random draws: the quiz's share of the bank, never past
-    // the entries whose records exist (in a category test: the entries kept).
-    double draw_range(const ProgramState& s)
-    {
-        const bool quarter = s.quiz_choice >= 1 && s.quiz_choice <= 4;
-        if (s.category_quiz == -1) {
-            const double m = quarter ? s.questions_to_ask / 4.0 : s.questions_to_ask;
-            return std::min(m, static_cast<double>(s.questions_to_ask));
-        }
-        const int records = std::min(static_cast<int>(s.total_questions), usable_records(s));
-        const double m = quarter ? s.total_questions / 4.0 : s.total_questions;
-        return std::min(m, static_cast<double>(entries_in_quiz(s.quiz_choice, records)));
+// Drops every position whose record lies outside the bank (a hand-edited
+// retake file, a stale list), keeping the others in their order.
+void keep_existing_entries(ProgramState& s)
+{
+    const int count = std::clamp<int>(s.questions_to_ask, 0, kMaxRecord);
+    int kept = 0;
+    for (int i = 1; i <= count; ++i) {
+        const qint16 entry = s.question_order[at(i)];
+        s.question_order[at(kept + 1)] = entry;
+        if (entry_record(s, kept + 1) >= 1)
+            ++kept;
     }
+    s.questions_to_ask = static_cast<qint16>(kept);
+}
 
-    void shuffle_order(ProgramState& s)
-    {
-        const double range = draw_range(s);
-        const int count = std::clamp<int>(s.questions_to_ask, 0, kMaxRecord);
-        for (int i = 1; i <= count; ++i) {
-            const int r = 1 + static_cast<int>(std::floor(range * random_gen::rnd()));
-            if (r < 1 || r > kMaxRecord)
-                continue;
-            std::swap(s.question_order[at(i)], s.question_order[at(r)]);
-        }
+// The range of the random draws: the quiz's share of the bank, never past
+// the entries whose records exist (in a category test: the entries kept).
+double draw_range(const ProgramState& s)
+{
+    const bool quarter = s.quiz_choice >= 1 && s.quiz_choice <= 4;
+    if (s.category_quiz == -1) {
+        const double m = quarter ? s.questions_to_ask / 4.0 : s.questions_to_ask;
+        return std::min(m, static_cast<double>(s.questions_to_ask));
     }
+    const int records = std::min(static_cast<int>(s.total_questions), usable_records(s));
+    const double m = quarter ? s.total_questions / 4.0 : s.total_questions;
+    return std::min(m, static_cast<double>(entries_in_quiz(s.quiz_choice, records)));
+}
 
-    void mark_asked_records(ProgramState& s)
-    {
-        const int count = std::clamp<int>(s.questions_to_ask, 0, kMaxRecord);
-        for (int i = 1; i <= count; ++i) {
-            const int record = entry_record(s, i);
-            if (record < 1)
-                continue;
-            s.question_results[at(record)] = QStringLiteral("1");
-            s.questions[at(record)].status = 3;
-        }
+void shuffle_order(ProgramState& s)
+{
+    const double range = draw_range(s);
+    const int count = std::clamp<int>(s.questions_to_ask, 0, kMaxRecord);
+    for (int i = 1; i <= count; ++i) {
+        const int r = 1 + static_cast<int>(std::floor(range * random_gen::rnd()));
+        if (r < 1 || r > kMaxRecord)
+            continue;
+        std::swap(s.question_order[at(i)], s.question_order[at(r)]);
     }
+}
+
+void mark_asked_records(ProgramState& s)
+{
+    const int count = std::clamp<int>(s.questions_to_ask, 0, kMaxRecord);
+    for (int i = 1; i <= count; ++i) {
+        const int record = entry_record(s, i);
+        if (record < 1)
+            continue;
+        s.question_results[at(record)] = QStringLiteral("1");
+        s.questions[at(record)].status = 3;
+    }
+}
 
 } // namespace
 
@@ -185,26 +173,17 @@ QString clean_student_name(const QString& typed)
     return user_files::clean_user_name(name);
 }
 
-std::optional<qint16> whole_number(const QString& text)
-{
-    const double value = basic::val(text);
-    const double rounded = std::nearbyint(value);
-    if (rounded < -32768.0 || rounded > 32767.0)
-        return std::nullopt;
-    return static_cast<qint16>(rounded);
-}
-
 qint16 time_limit_from(const QString& minutes_text, qint16 previous)
 {
-    const qint16 minutes = whole_number(minutes_text).value_or(previous);
+    const qint16 minutes = basic::try_cint16(minutes_text).value_or(previous);
     return minutes < 1 ? qint16(1) : minutes;
 }
 
 QuizShape quiz_shape(int quiz_choice)
 {
     if (quiz_choice >= 1 && quiz_choice <= 4)
-        return {4, static_cast<qint16>(quiz_choice)};
-    return {1, 1};
+        return { 4, static_cast<qint16>(quiz_choice) };
+    return { 1, 1 };
 }
 
 int usable_records(const ProgramState& s) { return std::clamp<int>(s.record_count, 0, kMaxRecord); }
@@ -234,7 +213,7 @@ QString run_mode(qint16 category_quiz, qint16 ask_wrong_flag, qint16 retake_run,
 OptionLocks start_locks(double test_number)
 {
     OptionLocks locks;
-    for (const double n : {25001.0, 70064.0, 70069.0, 70146.0, 70148.0, 70180.0, 70085.0}) {
+    for (const double n : { 25001.0, 70064.0, 70069.0, 70146.0, 70148.0, 70180.0, 70085.0 }) {
         if (test_number == n)
             locks.random_answers = locks.show_answer_count = true;
     }
@@ -248,7 +227,7 @@ OptionLocks load_locks(double test_number, double product_number)
     OptionLocks locks;
     if (test_number == 25001.0)
         locks.random_answers = locks.show_answer_count = true;
-    for (const double n : {70069.0, 70064.0, 70085.0, 70148.0, 70146.0, 70180.0}) {
+    for (const double n : { 70069.0, 70064.0, 70085.0, 70148.0, 70146.0, 70180.0 }) {
         if (product_number == n)
             locks.random_answers = locks.show_answer_count = true;
     }
@@ -270,7 +249,7 @@ void apply_choices(ProgramState& s, const Choices& c)
 
     s.timed_test = c.timed ? 1 : 0;
     s.time_limit_minutes = time_limit_from(c.minutes_text, s.time_limit_minutes);
-    if (const auto count = whole_number(c.count_text))
+    if (const auto count = basic::try_cint16(c.count_text))
         s.questions_to_ask = *count;
     s.test_start_time = app_clock::now();
 
@@ -306,11 +285,12 @@ int entry_record(const ProgramState& s, int position)
 {
     if (position < 1 || position > kMaxRecord)
         return 0;
-    int record = record_of_entry(s, s.question_order[at(position)]);
-    if (maps_through_exam_part(s)) {
-        if (record < 1 || record > kMaxRecord)
-            return 0;
-        record = s.exam_part == QLatin1String("intro") ? s.intro_slots[at(record)] : s.icnd_slots[at(record)];
+    int record = 0;
+    try {
+        // The record the test window will show at this position.
+        record = position_slot(s, position, UnchosenPart::PlainMapping);
+    } catch (const AppError&) {
+        return 0;
     }
     return record >= 1 && record <= usable_records(s) ? record : 0;
 }

@@ -10,7 +10,8 @@
 #include <functional>
 #include <optional>
 
-namespace test_building {
+namespace test_building
+{
 
 // Run modes, as quiz_mode holds them.
 inline const QString kAll = QStringLiteral("ALL");
@@ -23,10 +24,6 @@ inline const QString kCategWrong = QStringLiteral("CATEG_WRONG");
 // then every character other than A to Z, 0 to 9 and the blank made a blank
 // (kept in place, not trimmed). This is the name that names the user's files.
 QString clean_student_name(const QString& typed);
-
-// A number box read as a whole number: its leading number, halves to even.
-// No value when it does not fit in 16 bits.
-std::optional<qint16> whole_number(const QString& text);
 
 // The minutes of a timed test: the whole number typed, at least 1; a number
 // too large to hold keeps the previous limit.

@@ -1,57 +1,22 @@
 #include "selection/upgrade_check.h"
 
 #include "platform/basic_text.h"
+#include "shell/maker_site.h"
 
-#include <QHostAddress>
 #include <QRegularExpression>
 
-namespace upgrade_check {
-namespace {
+namespace upgrade_check
+{
+namespace
+{
 
-    const QString kPartnerBase = QStringLiteral("https://www.tavix-partner.example");
-
-    bool is_loopback(const QString& host)
-    {
-        if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-            return true;
-        const QHostAddress address(host);
-        return !address.isNull() && address.isLoopback();
-    }
-
-    QUrl with_path(QUrl base, const QString& path)
-    {
-        QString joined = base.path();
-        while (joined.endsWith(QLatin1Char('/')))
-            joined.chop(1);
-        base.setPath(joined + path);
-        base.setQuery(QString());
-        base.setFragment(QString());
-        return base;
-    }
+const QString kPartnerBase = QStringLiteral("https://www.tavix-partner.example");
 
 } // namespace
 
-QUrl site_base(const QString& host_setting)
-{
-    const QString setting = host_setting.trimmed();
-    if (!setting.contains(QLatin1String("://"))) {
-        QUrl url;
-        url.setScheme(QStringLiteral("https"));
-        url.setHost(setting);
-        return url;
-    }
-    QUrl url(setting);
-    if (url.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0 && is_loopback(url.host()))
-        return url;
-    url.setScheme(QStringLiteral("https"));
-    if (url.port() == 80)
-        url.setPort(-1);
-    return url;
-}
-
 QUrl version_url(const QString& host_setting)
 {
-    return with_path(site_base(host_setting), QStringLiteral("/Version.txt"));
+    return QUrl(maker_url_for(host_setting, QStringLiteral("/Version.txt")));
 }
 
 QUrl download_page(const QString& host_setting, double product_number)
@@ -59,8 +24,8 @@ QUrl download_page(const QString& host_setting, double product_number)
     if (product_number >= 20000 && product_number <= 20999)
         return QUrl(kPartnerBase + QStringLiteral("/practice_tests.htm"));
     if (product_number >= 80000 && product_number <= 81200)
-        return with_path(site_base(host_setting), QStringLiteral("/featured/"));
-    return with_path(site_base(host_setting), QStringLiteral("/eula.htm"));
+        return QUrl(maker_url_for(host_setting, QStringLiteral("/featured/")));
+    return QUrl(maker_url_for(host_setting, QStringLiteral("/eula.htm")));
 }
 
 QString published_version(const QString& downloaded)

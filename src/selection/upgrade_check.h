@@ -5,15 +5,11 @@
 #include <QString>
 #include <QUrl>
 
-namespace upgrade_check {
+namespace upgrade_check
+{
 
-// The maker's site from the host setting: a host name ("www.tavix.example")
-// is reached over https. A full base address in the setting is taken as it
-// is when it uses https, and over http only for a loopback host (a test's
-// own server); any other http address is reached over https.
-QUrl site_base(const QString& host_setting);
-
-// "/Version.txt" on the maker's site.
+// "/Version.txt" on the maker's site (maker_url_for: a host name is reached
+// over https, a loopback test server over http).
 QUrl version_url(const QString& host_setting);
 
 // The page that offers the download, by product number: a partner's page for
@@ -37,7 +33,7 @@ Verdict judge(bool downloaded, const QString& published, const QString& bank_ver
 inline constexpr const char* kUpdateQuestion = "There is a update available.  Click OK to download";
 inline constexpr const char* kUpdateTitle = "Update Available";
 inline constexpr const char* kLatest = "You have the latest version.  Thank you for using Tavix Software.";
-inline constexpr const char* kNoConnection =
-    "You will need to have an active connection to the Internet to check for updates.";
+inline constexpr const char* kNoConnection
+    = "You will need to have an active connection to the Internet to check for updates.";
 
 } // namespace upgrade_check

@@ -7,6 +7,13 @@
 #include "platform/program_run.h"
 #include "state/program_state.h"
 
+QString bank_file_name_with(const QString& replacement)
+{
+    QString name = state().bank_data_file;
+    name.replace(QStringLiteral(".dat"), replacement);
+    return name;
+}
+
 QString filtered_command_line(const QString& command_line)
 {
     QString text = basic::trim(command_line);
@@ -24,9 +31,7 @@ void load_exam_bank()
 {
     auto& s = state();
     s.bank_data_file = QStringLiteral("kolvar.dat");
-    QString folder_name = s.bank_data_file;
-    folder_name.replace(QStringLiteral(".dat"), QStringLiteral("/"));
-    s.media_folder = s.app_folder + folder_name;
+    s.media_folder = s.app_folder + bank_file_name_with(QStringLiteral("/"));
     if (!command_line_accepted(s.command_line)) {
         dialogs::msgbox(QStringLiteral("Please Use the Shortcuts on the Start Menu to run the Practice tests."));
         program_run::end(0);
@@ -35,30 +40,64 @@ void load_exam_bank()
     dev_ass_1::load_bank_header();
 }
 
-bool is_multi_exam_product()
+namespace
 {
-    const QString& p = state().product_number;
+bool multi_exam(const ProgramState& s)
+{
+    const QString& p = s.product_number;
     return p == QLatin1String("50011") || p == QLatin1String("50012") || p == QLatin1String("50013")
         || p == QLatin1String("56911");
 }
 
+qint16 checked_record(qint64 index)
+{
+    if (index < 0 || index > kMaxRecord)
+        throw AppError::subscript();
+    return static_cast<qint16>(index);
+}
+
+// The chosen part's slot table; none for "combo" and any other part.
+const RecordArray<qint16>* part_table(const ProgramState& s)
+{
+    if (s.exam_part == QLatin1String("intro"))
+        return &s.intro_slots;
+    if (s.exam_part == QLatin1String("icnd"))
+        return &s.icnd_slots;
+    return nullptr;
+}
+
+// The plain mapping of a position, in 16 bits, within the records.
+qint16 plain_slot(const ProgramState& s, qint64 position)
+{
+    const qint16 entry = s.question_order[static_cast<std::size_t>(checked_record(position))];
+    return checked_record(basic::to_int16(entry_slot(s, entry)));
+}
+} // namespace
+
+bool is_multi_exam_product() { return multi_exam(state()); }
+
+qint64 entry_slot(const ProgramState& s, qint64 entry) { return (entry - 1) * s.quiz_step + s.quiz_offset; }
+
 std::optional<qint16> subexam_slot(qint16 position)
 {
     const auto& s = state();
-    if (!is_multi_exam_product() || s.category_quiz != 0)
+    if (!multi_exam(s) || s.category_quiz != 0)
         return std::nullopt;
-    const RecordArray<qint16>* table = nullptr;
-    if (s.exam_part == QLatin1String("intro"))
-        table = &s.intro_slots;
-    else if (s.exam_part == QLatin1String("icnd"))
-        table = &s.icnd_slots;
-    else
+    const RecordArray<qint16>* table = part_table(s);
+    if (!table)
         return std::nullopt;
-    if (position < 0 || position > kMaxRecord)
-        throw AppError::subscript();
-    const qint16 entry = s.question_order[static_cast<std::size_t>(position)];
-    const qint16 index = basic::to_int16(static_cast<qint64>(entry - 1) * s.quiz_step + s.quiz_offset);
-    if (index < 0 || index > kMaxRecord)
-        throw AppError::subscript();
-    return (*table)[static_cast<std::size_t>(index)];
+    return (*table)[static_cast<std::size_t>(plain_slot(s, position))];
+}
+
+qint16 position_slot(const ProgramState& s, qint64 position, UnchosenPart unchosen)
+{
+    const bool one_part
+        = multi_exam(s) && s.category_quiz == 0 && s.retake_run != 1 && s.exam_part != QLatin1String("combo");
+    if (!one_part)
+        return plain_slot(s, position);
+    if (const RecordArray<qint16>* table = part_table(s))
+        return checked_record((*table)[static_cast<std::size_t>(plain_slot(s, position))]);
+    if (unchosen == UnchosenPart::NoRecord)
+        return 0;
+    return plain_slot(s, position);
 }

@@ -3,11 +3,12 @@
 #include "platform/basic_text.h"
 #include "platform/error_log.h"
 #include "platform/files.h"
+#include "shell/bank_selection.h"
 #include "state/program_state.h"
 
 const QStringList& edition_codes()
 {
-    static const QStringList codes = {QStringLiteral("vmx"), QStringLiteral("qdr"), QStringLiteral("norv")};
+    static const QStringList codes = { QStringLiteral("vmx"), QStringLiteral("qdr"), QStringLiteral("norv") };
     return codes;
 }
 
@@ -36,12 +37,7 @@ void read_edition_file(const std::function<void(const AppError&)>& on_failure)
         s.oem_own_support = 1;
 }
 
-QString installer_log_name()
-{
-    QString name = state().bank_data_file;
-    name.replace(QStringLiteral(".dat"), QStringLiteral(".log"));
-    return name;
-}
+QString installer_log_name() { return bank_file_name_with(QStringLiteral(".log")); }
 
 void detect_edition()
 {

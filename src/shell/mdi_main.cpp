@@ -1,6 +1,5 @@
 #include "shell/mdi_main.h"
 
-#include "platform/dialogs.h"
 #include "shell/utilities.h"
 
 #include <QApplication>
@@ -8,7 +7,9 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
-MDI_MAIN::MDI_MAIN() : Form(QString::fromLatin1(kFormName), FormKind::TopLevel), m_area(new QMdiArea(this))
+MDI_MAIN::MDI_MAIN()
+    : Form(QString::fromLatin1(kFormName), FormKind::TopLevel)
+    , m_area(new QMdiArea(this))
 {
     set_caption(QStringLiteral("Tavix Practice Test"));
     auto* layout = new QVBoxLayout(this);
@@ -24,11 +25,6 @@ MDI_MAIN::MDI_MAIN() : Form(QString::fromLatin1(kFormName), FormKind::TopLevel),
 
 void MDI_MAIN::form_query_unload(bool& cancel, int unload_mode)
 {
-    if (unload_mode != unload_from_frame)
-        return;
-    if (dialogs::msgbox(QStringLiteral("Are you sure you want to exit?"), dialogs::Buttons::YesNo) == dialogs::Answer::No) {
-        cancel = true;
-        return;
-    }
-    quit_program();
+    if (frame_close_confirmed(cancel, unload_mode))
+        quit_program();
 }

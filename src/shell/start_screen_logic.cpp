@@ -18,14 +18,17 @@ void number_records()
     }
 }
 
-QString start_screen_caption(const QString& prefix) { return prefix + QStringLiteral(" Practice Test for: ") + state().test_title; }
+QString start_screen_caption(const QString& prefix)
+{
+    return prefix + QStringLiteral(" Practice Test for: ") + state().test_title;
+}
 
 QString survey_address(const QString& email)
 {
     QString title = state().exam_title;
     title.replace(QLatin1Char('#'), QStringLiteral("%23"));
-    return maker_secure_base() + QStringLiteral("/survey/survey.asp?prodid=") + state().product_number
-        + QStringLiteral("&email=") + email + QStringLiteral("&name=") + title;
+    return maker_url(QStringLiteral("/survey/survey.asp?prodid=") + state().product_number + QStringLiteral("&email=")
+        + email + QStringLiteral("&name=") + title);
 }
 
 QString question_comment_address_for(const QString& product_file_base)

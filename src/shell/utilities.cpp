@@ -1,5 +1,6 @@
 #include "shell/utilities.h"
 
+#include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/program_run.h"
 #include "platform/shell.h"
@@ -18,13 +19,36 @@ void open_mail_to(QWidget* owner, const QString& address)
     shell::open(QStringLiteral("mailto:") + address, 0);
 }
 
+bool confirm_exit()
+{
+    return dialogs::msgbox(QStringLiteral("Are you sure you want to exit?"), dialogs::Buttons::YesNo)
+        == dialogs::Answer::Yes;
+}
+
+bool frame_close_confirmed(bool& cancel, int unload_mode)
+{
+    if (unload_mode != unload_from_frame)
+        return false;
+    if (!confirm_exit()) {
+        cancel = true;
+        return false;
+    }
+    return true;
+}
+
+bool confirm_exit_program()
+{
+    return dialogs::msgbox(QStringLiteral("Are you sure you want to exit the program?"), dialogs::Buttons::YesNo,
+               QStringLiteral("Exit Program?"))
+        == dialogs::Answer::Yes;
+}
+
 const QStringList& quit_order()
 {
-    static const QStringList order = {
-        QStringLiteral("About1"),   QStringLiteral("Diagram"), QStringLiteral("Exhibit"),
+    static const QStringList order = { QStringLiteral("About1"), QStringLiteral("Diagram"), QStringLiteral("Exhibit"),
         QStringLiteral("finalscore"), QStringLiteral("pick_a_quiz"), QStringLiteral("quest"),
         QStringLiteral("Security"), QStringLiteral("theanswer"), QStringLiteral("Welcome"),
-        QStringLiteral("MDI_MAIN")};
+        QStringLiteral("MDI_MAIN") };
     return order;
 }
 

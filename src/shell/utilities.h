@@ -12,6 +12,17 @@ void shell_open(QWidget* owner, const QString& target, int show_mode);
 // A new mail to one address: "mailto:" and the address, unescaped.
 void open_mail_to(QWidget* owner, const QString& address);
 
+// "Are you sure you want to exit?" (Yes / No), asked when a window is closed
+// from its frame; true for Yes.
+bool confirm_exit();
+// The QueryUnload rule of the windows that end the program when closed from
+// their frame: only then is confirm_exit asked, and No cancels the close.
+// True for a frame close the user confirmed.
+bool frame_close_confirmed(bool& cancel, int unload_mode);
+// "Are you sure you want to exit the program?" (Yes / No, "Exit Program?"),
+// asked by the Exit menu items; true for Yes.
+bool confirm_exit_program();
+
 // Unloads every window but the splash in a fixed order and ends the program.
 void quit_program();
 

@@ -5,12 +5,12 @@
 #include "platform/files.h"
 #include "platform/picture_button.h"
 #include "platform/program_run.h"
-#include "platform/settings_store.h"
 #include "shell/about1.h"
 #include "shell/bank_selection.h"
 #include "shell/edition.h"
 #include "shell/loading.h"
 #include "shell/start_screen_logic.h"
+#include "shell/user_settings.h"
 #include "shell/utilities.h"
 #include "state/program_state.h"
 
@@ -21,7 +21,8 @@
 #include <QPixmap>
 #include <QPointer>
 
-namespace {
+namespace
+{
 const QString kLoadLabel = QStringLiteral("Welcome form load()");
 const QString kSource = QStringLiteral("Welcome");
 
@@ -61,7 +62,8 @@ void set_font(QWidget* w, const QString& family, qreal points, bool bold = false
 }
 } // namespace
 
-Welcome::Welcome() : Form(QString::fromLatin1(kFormName), FormKind::MdiChild)
+Welcome::Welcome()
+    : Form(QString::fromLatin1(kFormName), FormKind::MdiChild)
 {
     set_fixed_size_twips(9165, 7395);
     setMouseTracking(true);
@@ -140,14 +142,16 @@ void Welcome::build_controls()
         b->installEventFilter(this);
         return b;
     };
-    cmd_start_real = make_button("cmd_start_real", QStringLiteral("Start the quiz"), QStringLiteral("start"), 3600, 1845);
+    cmd_start_real
+        = make_button("cmd_start_real", QStringLiteral("Start the quiz"), QStringLiteral("start"), 3600, 1845);
     cmd_start_real->hide();
     Start_Quiz = make_button("Start_Quiz", QStringLiteral("Start the quiz"), QStringLiteral("start"), 3600, 1845);
     help_command = make_button("help_command", QStringLiteral("Help"), QStringLiteral("help"), 5430, 1305);
     help_command->setToolTip(QStringLiteral("Need Further Assistance?"));
     About = make_button("About", QStringLiteral("About"), QStringLiteral("about"), 6720, 1125);
     Command1 = make_button("Command1", QStringLiteral("Exit"), QStringLiteral("exit"), 7830, 1335);
-    connect(cmd_start_real, &QAbstractButton::clicked, this, [this] { error_log::quiet([this] { start_quiz_click_sub(); }); });
+    connect(cmd_start_real, &QAbstractButton::clicked, this,
+        [this] { error_log::quiet([this] { start_quiz_click_sub(); }); });
     connect(Start_Quiz, &QAbstractButton::clicked, this, &Welcome::start_quiz_click_sub);
     connect(help_command, &QAbstractButton::clicked, this, &Welcome::help_command_Click);
     connect(About, &QAbstractButton::clicked, this, &Welcome::About_Click);
@@ -177,7 +181,7 @@ void Welcome::build_controls()
     connect(lblEULALink, &LinkLabel::clicked, this, &Welcome::lblEULALink_Click);
 
     Label2 = make_label(this, "Label2", QStringLiteral("Tavix Software - practice tests for certification exams"), 120,
-                        6990, 6000, 270);
+        6990, 6000, 270);
     set_font(Label2, QStringLiteral("Tahoma"), 8.25);
     Label2->setStyleSheet(QStringLiteral("color: #505050;"));
 
@@ -189,7 +193,10 @@ void Welcome::build_controls()
     setTabOrder(Command1, lblEULALink);
 }
 
-QList<PictureButton*> Welcome::hover_group() const { return {cmd_start_real, Start_Quiz, help_command, About, Command1}; }
+QList<PictureButton*> Welcome::hover_group() const
+{
+    return { cmd_start_real, Start_Quiz, help_command, About, Command1 };
+}
 
 void Welcome::form_load()
 {
@@ -228,8 +235,7 @@ void Welcome::form_load()
         return;
     // 6, 7.
     step([&] {
-        QString base = s.bank_data_file;
-        base.replace(QStringLiteral(".dat"), QString());
+        QString base = bank_file_name_with(QString());
         base.replace(QStringLiteral("kvt_"), QString());
         s.product_file_base = base;
         s.question_comment_address = question_comment_address_for(base);
@@ -272,11 +278,9 @@ void Welcome::form_load()
     Label6->setText(prefix + QStringLiteral(" Practice Test for:"));
     // 21. The feedback link after a few completed tests.
     step([&] {
-        const QString key = s.product_number;
-        if (settings_store::get(QStringLiteral("tavix"), key, QStringLiteral("num_times"), QStringLiteral("0")).toInt() > 3) {
+        if (user_settings::completed_tests() > 3) {
             lblFeedback->show();
-            if (settings_store::get(QStringLiteral("tavix"), key, QStringLiteral("survey_done"), QStringLiteral("no"))
-                == QLatin1String("yes"))
+            if (user_settings::survey_done())
                 lblFeedback->setText(QStringLiteral("Update Feedback"));
         }
     });
@@ -291,9 +295,10 @@ void Welcome::form_load()
     if (!files::exists(files::current_folder() + QString::fromLatin1(kProbeFile))) {
         step([&] { create_probe_file(); });
         if (!files::exists(files::current_folder() + QString::fromLatin1(kProbeFile)))
-            dialogs::msgbox(QStringLiteral("You do not appear to have file system permissions.  Please log off and log on "
-                                           "as administrator."),
-                            dialogs::Buttons::OK, QStringLiteral("File Permissions"));
+            dialogs::msgbox(
+                QStringLiteral("You do not appear to have file system permissions.  Please log off and log on "
+                               "as administrator."),
+                dialogs::Buttons::OK, QStringLiteral("File Permissions"));
     }
     if (!self || program_run::ended())
         return;
@@ -393,7 +398,7 @@ void Welcome::form_query_unload(bool& cancel, int unload_mode)
 void Welcome::form_unload(bool& cancel)
 {
     Q_UNUSED(cancel);
-    for (const char* name : {"quest", "pick_a_quiz", "finalscore", "Exhibit", "Diagram"})
+    for (const char* name : { "quest", "pick_a_quiz", "finalscore", "Exhibit", "Diagram" })
         error_log::quiet([&] { forms::unload(QString::fromLatin1(name)); });
     hide_author_biography();
     if (m_wait_cursor) {
@@ -464,16 +469,13 @@ void Welcome::lblFeedback_Click()
         + QStringLiteral("We will now launch a web browser to connect to our site.");
     if (dialogs::msgbox(text, dialogs::Buttons::OKCancel, QStringLiteral("Submit Feedback")) != dialogs::Answer::OK)
         return;
-    const QString app = QStringLiteral("tavixtest");
-    const QString section = QStringLiteral("order");
-    const QString key = QStringLiteral("email");
-    QString email = settings_store::get(app, section, key, QString());
+    QString email = user_settings::email();
     if (email.isEmpty())
-        email = dialogs::inputbox(QStringLiteral("Please Enter your Email Address."), QStringLiteral("Web Based Mail"), email);
-    settings_store::save(app, section, key, email);
+        email = dialogs::inputbox(
+            QStringLiteral("Please Enter your Email Address."), QStringLiteral("Web Based Mail"), email);
+    user_settings::save_email(email);
     shell_open(this, survey_address(email), 3);
-    settings_store::save(QStringLiteral("tavix"), state().product_number, QStringLiteral("survey_done"),
-                         QStringLiteral("yes"));
+    user_settings::save_survey_done();
 }
 
 void Welcome::author_name2_Click() { open_mail_to(this, author_name2->text()); }

@@ -4,9 +4,9 @@
 #include "platform/error_log.h"
 #include "platform/files.h"
 #include "platform/form.h"
-#include "platform/settings_store.h"
 #include "results/finalscore.h"
 #include "results/user_files.h"
+#include "shell/user_settings.h"
 #include "state/program_state.h"
 #include "testwindow/quest.h"
 
@@ -14,17 +14,8 @@
 
 #include <cmath>
 
-namespace {
-// A result taken as a number, as the original's conversion reads it.
-double result_number(const QString& text)
+namespace
 {
-    bool ok = false;
-    const double value = basic::trim(text).toDouble(&ok);
-    if (!ok)
-        throw AppError::type_mismatch();
-    return value;
-}
-
 // Whole seconds between two moments, counted as the clock's second marks passed.
 qint64 seconds_between(const QDateTime& from, const QDateTime& to)
 {
@@ -48,7 +39,7 @@ QByteArray results_file_bytes()
     QString text;
     text.reserve(2000 * 12);
     for (int i = 1; i <= kMaxRecord; ++i) {
-        text += basic::str(result_number(s.question_results[static_cast<std::size_t>(i)])) + QLatin1Char(',')
+        text += basic::str(basic::cdbl(s.question_results[static_cast<std::size_t>(i)])) + QLatin1Char(',')
             + basic::str(i) + QStringLiteral("\r\n");
     }
     return text.toLatin1();
@@ -56,14 +47,7 @@ QByteArray results_file_bytes()
 
 void save_results() { files::write_atomic(results_file_name(), results_file_bytes()); }
 
-void count_completed_test()
-{
-    const QString app = QStringLiteral("tavix");
-    const QString& section = state().product_number;
-    const QString key = QStringLiteral("num_times");
-    const double count = basic::val(settings_store::get(app, section, key, QStringLiteral("0"))) + 1;
-    settings_store::save(app, section, key, basic::trim(basic::str(count)));
-}
+void count_completed_test() { user_settings::save_completed_tests(user_settings::completed_tests() + 1); }
 
 TimeReading time_reading(const QDateTime& now)
 {

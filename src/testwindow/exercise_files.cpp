@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/shell.h"
+#include "shell/bank_selection.h"
 #include "state/program_state.h"
 
 #include <QDir>
@@ -70,7 +71,7 @@ void remove_result_file(const QString& path)
 
 void write_lab_question_files(const question_record& copy)
 {
-    files::write_lines_crlf(QStringLiteral("sim.txt"), {copy.question_text});
+    files::write_lines_crlf(QStringLiteral("sim.txt"), { copy.question_text });
     QStringList answers;
     for (int k = 1; k <= 6; ++k) {
         const QString answer = basic::trim(copy.answers[k]);
@@ -80,15 +81,10 @@ void write_lab_question_files(const question_record& copy)
     files::write_lines_crlf(QStringLiteral("answers.txt"), answers);
 }
 
-namespace {
-// The media folder's path relative to the program folder: the data file's
-// name with ".dat" made a folder ("kolvar/").
-QString media_folder_name()
+namespace
 {
-    QString name = state().bank_data_file;
-    name.replace(QStringLiteral(".dat"), QStringLiteral("/"));
-    return name;
-}
+// The media folder's path relative to the program folder ("kolvar/").
+QString media_folder_name() { return bank_file_name_with(QStringLiteral("/")); }
 } // namespace
 
 QString lab_name(const question_record& copy)
@@ -102,22 +98,22 @@ QString lab_name(const question_record& copy)
 void write_lab_picture_file(const QString& lab)
 {
     if (lab == QLatin1String("noip"))
-        files::write_lines_crlf(QStringLiteral("picture.txt"), {QStringLiteral("noip.jpg")});
+        files::write_lines_crlf(QStringLiteral("picture.txt"), { QStringLiteral("noip.jpg") });
     const QString lower = lab.toLower();
     if (lower.contains(QLatin1String(".jpg")) || lower.contains(QLatin1String(".gif")))
-        files::write_lines_crlf(QStringLiteral("picture.txt"), {media_folder_name() + lab});
+        files::write_lines_crlf(QStringLiteral("picture.txt"), { media_folder_name() + lab });
 }
 
 void write_lab_showme_file(const question_record& copy)
 {
     if (!copy.clue.isEmpty())
-        files::write_lines_crlf(QStringLiteral("sim_showme.txt"), {copy.clue});
+        files::write_lines_crlf(QStringLiteral("sim_showme.txt"), { copy.clue });
 }
 
 void write_lab_config_file(const question_record& copy)
 {
     if (copy.diagrams[2].toUpper().contains(QLatin1String(".TXT")))
-        files::write_lines_crlf(QStringLiteral("router_config.txt"), {media_folder_name() + copy.diagrams[2]});
+        files::write_lines_crlf(QStringLiteral("router_config.txt"), { media_folder_name() + copy.diagrams[2] });
 }
 
 QString exercise_id(const question_record& copy)
@@ -126,29 +122,44 @@ QString exercise_id(const question_record& copy)
     return basic::trim(state().product_number + QLatin1Char('Q') + basic::trim(copy.answers[1]));
 }
 
-ExerciseStart exercise_start(const question_record& copy)
+ExerciseProgram exercise_program(const question_record& copy)
 {
-    const auto& s = state();
     const QString& marker = copy.diagrams[1];
     if (marker == QLatin1String("xxxdnd"))
-        return {QStringLiteral("launch_dnd()"),
-                s.app_folder + QStringLiteral("Matchboard.exe"),
-                {exercise_id(copy), s.media_folder}};
+        return ExerciseProgram::DragAndDrop;
     if (marker == QLatin1String("xxxmssim"))
-        return {
-            QStringLiteral("launch_MSsim()"), s.app_folder + QStringLiteral("Sims/panelrun.exe"), {exercise_id(copy)}};
+        return ExerciseProgram::DialogSimulator;
     if (marker == QLatin1String("xxxmssim2"))
-        return {QStringLiteral("launch_MSsim2()"),
-                s.media_folder + QStringLiteral("sortpad5.exe"),
-                {exercise_id(copy) + QStringLiteral(".dnd")}};
+        return ExerciseProgram::SecondPlayer;
     if (marker == QLatin1String("winsim"))
-        return {QStringLiteral("launch_WinSim()"), s.app_folder + copy.exhibits[2], {}};
+        return ExerciseProgram::WindowsTask;
+    return ExerciseProgram::RouterLab;
+}
+
+ExerciseStart exercise_start(ExerciseProgram exercise, const question_record& copy)
+{
+    const auto& s = state();
+    switch (exercise) {
+    case ExerciseProgram::DragAndDrop:
+        return { QStringLiteral("launch_dnd()"), s.app_folder + QStringLiteral("Matchboard.exe"),
+            { exercise_id(copy), s.media_folder } };
+    case ExerciseProgram::DialogSimulator:
+        return { QStringLiteral("launch_MSsim()"), s.app_folder + QStringLiteral("Sims/panelrun.exe"),
+            { exercise_id(copy) } };
+    case ExerciseProgram::SecondPlayer:
+        return { QStringLiteral("launch_MSsim2()"), s.media_folder + QStringLiteral("sortpad5.exe"),
+            { exercise_id(copy) + QStringLiteral(".dnd") } };
+    case ExerciseProgram::WindowsTask:
+        return { QStringLiteral("launch_WinSim()"), s.app_folder + copy.exhibits[2], {} };
+    case ExerciseProgram::RouterLab:
+        break;
+    }
     QString folder = s.app_folder;
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     const QString lab = lab_name(copy);
-    return {QStringLiteral("cmd_launch_sim()"), folder + QStringLiteral("termlab.exe"),
-            lab.isEmpty() ? QStringList() : QStringList {lab}};
+    return { QStringLiteral("cmd_launch_sim()"), folder + QStringLiteral("termlab.exe"),
+        lab.isEmpty() ? QStringList() : QStringList { lab }, true };
 }
 
 void start_exercise(const ExerciseStart& start)

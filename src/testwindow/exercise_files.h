@@ -41,15 +41,22 @@ void write_lab_picture_file(const QString& lab);
 void write_lab_showme_file(const question_record& copy);
 void write_lab_config_file(const question_record& copy);
 
+// The maker's exercise programs, chosen by the marker in diagram 1:
+// "xxxdnd", "xxxmssim", "xxxmssim2", "winsim"; any other is the router lab.
+enum class ExerciseProgram { RouterLab, DragAndDrop, DialogSimulator, SecondPlayer, WindowsTask };
+ExerciseProgram exercise_program(const question_record& copy);
+
 // A program to start for an exercise, its arguments as a list, and the
-// procedure whose error-log line a failure to start it gets.
+// procedure whose error-log line a failure to start it gets (the router
+// lab's line has " - " before the number).
 struct ExerciseStart {
     QString procedure;
     QString program;
     QStringList arguments;
+    bool dash_before_number = false;
 };
 // The exercise identifier: product number, "Q" and answer 1, trimmed.
 QString exercise_id(const question_record& copy);
-ExerciseStart exercise_start(const question_record& copy);
+ExerciseStart exercise_start(ExerciseProgram exercise, const question_record& copy);
 // Starts it; throws AppError (File not found) when it cannot be started.
 void start_exercise(const ExerciseStart& start);

@@ -4,9 +4,8 @@
 #include "state/program_state.h"
 #include "testwindow/question_page.h"
 
-namespace {
-QString letter(int i) { return QString(QLatin1Char(static_cast<char>('A' + i - 1))); }
-
+namespace
+{
 // 1-based position of the first "HTTP:" or "HTTPS:" at or after start in the upper-cased text, 0 when none.
 qsizetype next_address(const QString& text, qsizetype start)
 {
@@ -92,12 +91,12 @@ QString build_explanation_page(const question_record& copy, Verdict verdict, con
     } else {
         for (int i = 1; i <= 6; ++i) {
             if (copy.correct_flags[static_cast<std::size_t>(i)] == 1)
-                verdict_block += QLatin1Char(' ') + letter(i);
+                verdict_block += QLatin1Char(' ') + answer_letter(i);
         }
         for (int i = 1; i <= 6; ++i) {
             const QString& answer = a[static_cast<std::size_t>(i)];
             if (!basic::trim(answer).isEmpty())
-                answer_block += QStringLiteral("<br>") + letter(i) + QStringLiteral(".)  ") + answer;
+                answer_block += QStringLiteral("<br>") + answer_letter(i) + QStringLiteral(".)  ") + answer;
         }
     }
     const QString r = link_references(copy.reference);
@@ -111,7 +110,7 @@ QString build_explanation_page(const question_record& copy, Verdict verdict, con
     if (marker == QLatin1String("xxsim"))
         page = q + QStringLiteral("<br><br>") + e + QStringLiteral("<br><br>") + r;
     else if (marker == QLatin1String("xxxdnd") || marker == QLatin1String("xxxmssim")
-             || marker == QLatin1String("xxxmssim2"))
+        || marker == QLatin1String("xxxmssim2"))
         page = e + QStringLiteral("<br><br>") + r;
     return page;
 }

@@ -6,11 +6,12 @@
 #include "shell/bank_selection.h"
 #include "state/program_state.h"
 #include "testwindow/exercise_files.h"
-#include "testwindow/question_display.h"
 #include "testwindow/quest.h"
+#include "testwindow/question_display.h"
 #include "testwindow/show_answer.h"
 
-namespace {
+namespace
+{
 // The en dash of the banks' code page, which a typed hyphen matches.
 constexpr char16_t kEnDash = 0x2013;
 
@@ -40,7 +41,7 @@ qint16 grade_choice(const question_record& copy, const question_record& record, 
     for (int k = 1; k <= 6; ++k) {
         const qint16 chosen = record.chosen_flags[k] == 1 ? 1 : 0;
         if (chosen == 1)
-            given += QLatin1Char(' ') + QLatin1Char(static_cast<char>('A' + k - 1));
+            given += QLatin1Char(' ') + answer_letter(k);
         if (chosen != copy.correct_flags[k])
             flag = 99;
     }
@@ -85,12 +86,12 @@ std::optional<LabCondition> lab_condition(const QString& answer)
 {
     const qsizetype bracket = answer.indexOf(QLatin1Char(']'));
     if (bracket >= 0)
-        return LabCondition {answer.mid(1, bracket - 1), answer.mid(bracket + 1)};
+        return LabCondition { answer.mid(1, bracket - 1), answer.mid(bracket + 1) };
     const qsizetype equals = answer.indexOf(QLatin1Char('='));
     if (equals >= 0) {
         // Positions are taken in the answer as stored, the pieces in the trimmed text.
         const QString trimmed = basic::trim(answer);
-        return LabCondition {basic::left(trimmed, equals), basic::right(trimmed, trimmed.size() - equals - 1)};
+        return LabCondition { basic::left(trimmed, equals), basic::right(trimmed, trimmed.size() - equals - 1) };
     }
     return std::nullopt;
 }
@@ -204,19 +205,10 @@ void count_category_totals()
     auto& s = state();
     for (int n = 1; n <= s.category_count && n <= kMaxCategory; ++n)
         s.category_totals[static_cast<std::size_t>(n)] = 0;
-    const bool part_mapping
-        = is_multi_exam_product() && s.exam_part != QLatin1String("combo") && s.category_quiz == 0 && s.retake_run != 1;
     for (qint16 i = 1; i <= s.questions_to_ask && i <= kMaxRecord; ++i) {
         skip_on_failure([&] {
-            qint16 slot = 0;
-            if (part_mapping) {
-                slot = subexam_slot(i).value_or(0);
-            } else {
-                const qint16 entry = s.question_order[static_cast<std::size_t>(i)];
-                slot = basic::to_int16(static_cast<qint64>(entry - 1) * s.quiz_step + s.quiz_offset);
-            }
-            if (!in_records(slot))
-                throw AppError::subscript();
+            // A test of no chosen exam part counts record 0, as the original does.
+            const qint16 slot = position_slot(s, i, UnchosenPart::NoRecord);
             // Category 0 counts as 1 here as in category_rights, so no category shows more right than asked.
             qint16 category = s.questions[static_cast<std::size_t>(slot)].category;
             if (category == 0)

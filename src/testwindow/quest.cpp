@@ -4,11 +4,10 @@
 #include "testwindow/quest.h"
 
 #include "platform/basic_text.h"
-#include "platform/dialogs.h"
 #include "platform/error_log.h"
 #include "platform/program_run.h"
-#include "platform/settings_store.h"
 #include "platform/web_browser.h"
+#include "shell/user_settings.h"
 #include "shell/utilities.h"
 #include "state/program_state.h"
 #include "testwindow/question_display.h"
@@ -23,10 +22,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace {
+namespace
+{
 const QString kSource = QStringLiteral("quest3");
-const QString kSettings = QStringLiteral("tavixtest");
-const QString kStuff = QStringLiteral("stuff");
 const QColor kDarkBlue(4, 0, 89);
 const QColor kEditionColour(235, 163, 83);
 constexpr int kMinWidth = 10200;
@@ -40,8 +38,8 @@ void set_font(QWidget* w, const QString& family, qreal points, bool bold = true)
     w->setFont(f);
 }
 
-QLabel* make_label(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h,
-                   qreal points = 8.25)
+QLabel* make_label(
+    QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h, qreal points = 8.25)
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
@@ -51,8 +49,8 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, int x
     return l;
 }
 
-QPushButton* make_button(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h,
-                         const QString& family)
+QPushButton* make_button(
+    QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h, const QString& family)
 {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
@@ -63,21 +61,11 @@ QPushButton* make_button(QWidget* parent, const QString& name, const QString& ca
     return b;
 }
 
-// A number as the original's conversion reads a stored text: a text that is
-// not a number fails with "Type mismatch" instead of counting as 0.
-qint16 whole_number(const QString& text)
-{
-    bool ok = false;
-    const double value = basic::trim(text).toDouble(&ok);
-    if (!ok)
-        throw AppError::type_mismatch();
-    return basic::to_int16(value);
-}
-
 QString plain_caption(const QAction* action) { return action->text().remove(QLatin1Char('&')); }
 } // namespace
 
-quest::quest() : Form(QString::fromLatin1(kFormName), FormKind::MdiChild)
+quest::quest()
+    : Form(QString::fromLatin1(kFormName), FormKind::MdiChild)
 {
     setWindowIcon(QApplication::windowIcon());
     build_menus();
@@ -178,10 +166,10 @@ void quest::build_controls()
     cmdtutor
         = make_button(Frame2, QStringLiteral("cmdtutor"), QStringLiteral("Online Tutor"), 840, 240, 1215, 375, arial);
     cmdtutor->setToolTip(QStringLiteral("Launches a web browser for a brief presentation."));
-    cmd_buttons[2] = make_button(Frame2, QStringLiteral("cmd_buttons_2"), QStringLiteral("Launch Simulator"), 2040, 240,
-                                 1935, 375, sans);
-    cmd_buttons[3] = make_button(Frame2, QStringLiteral("cmd_buttons_3"), QStringLiteral("Launch Drag and Drop"), 3960,
-                                 240, 2175, 375, sans);
+    cmd_buttons[2] = make_button(
+        Frame2, QStringLiteral("cmd_buttons_2"), QStringLiteral("Launch Simulator"), 2040, 240, 1935, 375, sans);
+    cmd_buttons[3] = make_button(
+        Frame2, QStringLiteral("cmd_buttons_3"), QStringLiteral("Launch Drag and Drop"), 3960, 240, 2175, 375, sans);
     cmd_buttons[1]
         = make_button(Frame2, QStringLiteral("cmd_buttons_1"), QStringLiteral("<- Bac&k"), 7800, 360, 1095, 375, sans);
     cmd_buttons[1]->setAccessibleName(QStringLiteral("Back"));
@@ -190,12 +178,10 @@ void quest::build_controls()
     cmd_buttons[0]->setAccessibleName(QStringLiteral("Next"));
     cmd_buttons[0]->setDefault(true);
     for (int i = 0; i < 3; ++i) {
-        exhibitbutton[i]
-            = make_button(Frame2, QStringLiteral("exhibitbutton_") + QString::number(i),
-                          QStringLiteral("Exhibit ") + QString::number(i + 1), 120 + 960 * i, 600, 975, 375, arial);
-        diagrambutton[i]
-            = make_button(Frame2, QStringLiteral("diagrambutton_") + QString::number(i),
-                          QStringLiteral("Diagram ") + QString::number(i + 1), 3000 + 960 * i, 600, 975, 375, arial);
+        exhibitbutton[i] = make_button(Frame2, QStringLiteral("exhibitbutton_") + QString::number(i),
+            QStringLiteral("Exhibit ") + QString::number(i + 1), 120 + 960 * i, 600, 975, 375, arial);
+        diagrambutton[i] = make_button(Frame2, QStringLiteral("diagrambutton_") + QString::number(i),
+            QStringLiteral("Diagram ") + QString::number(i + 1), 3000 + 960 * i, 600, 975, 375, arial);
         exhibitbutton[i]->hide();
         diagrambutton[i]->hide();
     }
@@ -226,9 +212,8 @@ void quest::form_load()
     step([&] { mnu_embed_media_player->setVisible(s.tutor_available == -1); });
     step([&] {
         s.question_page_ready = 1;
-        const QString letters = QStringLiteral("ABCDEF");
         for (int k = 1; k <= 6; ++k)
-            s.option_letters[k] = letters.at(k - 1) + QStringLiteral(".\t");
+            s.option_letters[k] = answer_letter(k) + QStringLiteral(".\t");
     });
     step([&] { m_score_column_width = 735; });
     step([&] {
@@ -240,14 +225,8 @@ void quest::form_load()
             Frame2->setPalette(p);
         }
     });
-    step([&] {
-        s.page_font_size
-            = whole_number(settings_store::get(kSettings, kStuff, QStringLiteral("savedfont"), QStringLiteral("12")));
-    });
-    step([&] {
-        s.page_font_name = settings_store::get(kSettings, kStuff, QStringLiteral("savedfontname"),
-                                               QStringLiteral("Times New Roman"));
-    });
+    step([&] { s.page_font_size = basic::to_int16(basic::cdbl(user_settings::saved_font_size())); });
+    step([&] { s.page_font_name = user_settings::saved_font_name(); });
     step([&] {
         bool matched = false;
         for (int k = 1; k <= 6; ++k)
@@ -259,7 +238,7 @@ void quest::form_load()
         }
         if (!matched) {
             s.page_font_name = QStringLiteral("Times New Roman");
-            settings_store::save(kSettings, kStuff, QStringLiteral("savedfontname"), s.page_font_name);
+            user_settings::save_font_name(s.page_font_name);
             menufont[1]->setChecked(true);
         }
     });
@@ -272,7 +251,7 @@ void quest::form_load()
         mnu_back_button->setChecked(s.show_back_button == 1);
     });
     step([&] {
-        s.mail_type = settings_store::get(kSettings, kStuff, QStringLiteral("mailtype"), QStringLiteral("outlook"));
+        s.mail_type = user_settings::mail_type();
         if (s.mail_type == QLatin1String("outlook")) {
             mnu_outlook->setChecked(true);
             mnu_webmail->setChecked(false);
@@ -291,8 +270,8 @@ void quest::form_load()
 
 void quest::form_activate()
 {
-    error_log::step(QStringLiteral("quest form Activate()"), kSource,
-                    [] { forms::load(QStringLiteral("pick_a_quiz")); });
+    error_log::step(
+        QStringLiteral("quest form Activate()"), kSource, [] { forms::load(QStringLiteral("pick_a_quiz")); });
 }
 
 void quest::form_resize()
@@ -338,13 +317,8 @@ void quest::lay_out()
 
 void quest::form_query_unload(bool& cancel, int unload_mode)
 {
-    if (unload_mode != unload_from_frame)
+    if (!frame_close_confirmed(cancel, unload_mode))
         return;
-    if (dialogs::msgbox(QStringLiteral("Are you sure you want to exit?"), dialogs::Buttons::YesNo)
-        == dialogs::Answer::No) {
-        cancel = true;
-        return;
-    }
     // Yes ends the program at once; no window's unload runs.
     program_run::end(0);
     cancel = true;
@@ -386,8 +360,8 @@ bool quest::eventFilter(QObject* watched, QEvent* event)
             WebBrowser1->setFocus(Qt::ShortcutFocusReason);
             QWidget* target = QApplication::focusWidget();
             if (target && target != widget && WebBrowser1->isAncestorOf(target)) {
-                QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
-                               key->count());
+                QKeyEvent copy(
+                    key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count());
                 QApplication::sendEvent(target, &copy);
                 return true;
             }

@@ -15,12 +15,12 @@
 #include "shell/utilities.h"
 #include "state/program_state.h"
 #include "testwindow/answer_readback.h"
-#include "testwindow/cls_html_event.h"
 #include "testwindow/diagram.h"
 #include "testwindow/end_of_test.h"
 #include "testwindow/exercise_files.h"
 #include "testwindow/exhibit.h"
 #include "testwindow/grading.h"
+#include "testwindow/page_writing.h"
 #include "testwindow/question_display.h"
 #include "testwindow/question_page.h"
 #include "testwindow/show_answer.h"
@@ -31,9 +31,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <memory>
-
-namespace {
+namespace
+{
 const QString kSource = QStringLiteral("quest3");
 
 bool answer_window_visible()
@@ -89,7 +88,7 @@ void quest::show_quest()
         question_number->setText(basic::str(s.question_position));
     });
     step([&] { s.answer_count = count_answers(record); });
-    AnswerOrder order {0, 1, 2, 3, 4, 5, 6};
+    AnswerOrder order { 0, 1, 2, 3, 4, 5, 6 };
     step([&] { order = answer_order(s.answer_count, record.answer_type); });
     step([&] { s.current_question = record; });
     step([&] { fix_answer_order(record, s.current_question, order); });
@@ -161,29 +160,13 @@ void quest::show_answer() { ::show_answer(); }
 void quest::set_wow_question_html(QString& page)
 {
     auto& s = state();
-    QPointer<quest> self(this);
-    if (s.question_page_ready != 123) {
+    // The blank page only once per window: later pages replace the last one.
+    const bool first_page = s.question_page_ready != 123;
+    if (first_page) {
         s.question_page_ready = 123;
         s.page_head = page_protect_script();
-        s.page_loaded = 0;
-        WebBrowser1->navigate(QStringLiteral("FILE://") + s.media_folder + QStringLiteral("blank.htm"));
-        program_run::wait_until([&] { return !self || s.page_loaded != 0; }, 2000);
-        if (!self)
-            return;
     }
-    WebBrowser1->set_default_font(s.page_font_name, s.page_font_size);
-    WebBrowser1->write_document(s.page_head + page + QStringLiteral("</body></html>"), s.media_folder);
-    program_run::do_events();
-    if (!self)
-        return;
-    WebBrowser1->wait_while_busy();
-    if (!self)
-        return;
-    for (int k = 1; k <= 3; ++k) {
-        auto handler = std::make_shared<clsHTMLEvent>();
-        handler->Event_Details(this, QStringLiteral("HTML_Click"), QString::number(k));
-        WebBrowser1->bind_click(QStringLiteral("Exhibit") + QString::number(k), [handler] { handler->HTML_Event(); });
-    }
+    write_page_into_view(this, WebBrowser1, page, first_page, QStringLiteral("HTML_Click"));
 }
 
 void quest::HTML_Click(const QString& which)
@@ -246,7 +229,7 @@ void quest::read_page_back(bool from_next)
     };
     page.value = [this](const QString& name) { return WebBrowser1->field_value(QStringLiteral("frm"), name); };
     read_answer_back(s.question_kind, s.answer_count, page, s.questions[static_cast<std::size_t>(s.current_slot)],
-                     from_next ? ReadBack::Next : ReadBack::Back);
+        from_next ? ReadBack::Next : ReadBack::Back);
 }
 
 void quest::next_question()
@@ -255,7 +238,7 @@ void quest::next_question()
     QPointer<quest> self(this);
     error_log::quiet([&] {
         whatdoin->setText(QStringLiteral("Quiz ") + quiz_letter(s.quiz_choice) + QStringLiteral("      ") + s.exam_title
-                          + QStringLiteral(" v") + s.bank_version);
+            + QStringLiteral(" v") + s.bank_version);
     });
     error_log::quiet([&] { s.saved_quest_width = basic::to_int16(static_cast<qint64>(width_twips())); });
     error_log::quiet([&] { s.saved_quest_height = basic::to_int16(static_cast<qint64>(height_twips())); });

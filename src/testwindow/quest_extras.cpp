@@ -16,7 +16,8 @@
 
 #include <optional>
 
-namespace {
+namespace
+{
 const QString kSource = QStringLiteral("quest3");
 
 // An ordinary file of the media folder: not a folder, not hidden.
@@ -73,68 +74,57 @@ void quest::exhibitbutton_Click(int index)
         }
         // A file that cannot be read shows what was read: nothing.
         QStringList lines;
-        error_log::quiet([&] {
-            QString text = files::read_text(*path);
-            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-            lines = text.split(QLatin1Char('\n'));
-            if (!lines.isEmpty() && lines.last().isEmpty())
-                lines.removeLast();
-        });
+        error_log::quiet([&] { lines = files::read_lines(*path); });
         viewer->append_lines(lines);
         viewer->show_form();
         viewer->repaint();
     });
 }
 
+namespace
+{
+// Starts the question's exercise program; a failure gets its procedure's log line.
+void launch(ExerciseProgram exercise)
+{
+    const ExerciseStart start = exercise_start(exercise, state().current_question);
+    error_log::step(
+        start.procedure, kSource, [&] { start_exercise(start); }, start.dash_before_number);
+}
+} // namespace
+
 void quest::cmd_launch_sim()
 {
     const question_record& copy = state().current_question;
-    const QString& marker = copy.diagrams[1];
-    if (marker == QLatin1String("xxxdnd")) {
+    switch (exercise_program(copy)) {
+    case ExerciseProgram::DragAndDrop:
         launch_dnd();
         return;
-    }
-    if (marker == QLatin1String("xxxmssim")) {
+    case ExerciseProgram::DialogSimulator:
         launch_MSsim();
         return;
-    }
-    if (marker == QLatin1String("xxxmssim2")) {
+    case ExerciseProgram::SecondPlayer:
         launch_MSsim2();
         return;
-    }
-    if (marker == QLatin1String("winsim")) {
+    case ExerciseProgram::WindowsTask:
         launch_WinSim();
         return;
+    case ExerciseProgram::RouterLab:
+        break;
     }
-    // The router lab: its hand-over files, then the simulator.
-    const QString label = QStringLiteral("cmd_launch_sim()");
-    auto step = [&label](const std::function<void()>& action) {
-        try {
-            action();
-        } catch (const AppError& e) {
-            error_log::append(label, kSource, e, true);
-        } catch (const std::exception&) {
-            error_log::append(label, kSource, AppError::invalid_call(), true);
-        }
+    // The router lab: its hand-over files, then the simulator, each step
+    // logged under this procedure's label.
+    auto step = [](const std::function<void()>& action) {
+        error_log::step(QStringLiteral("cmd_launch_sim()"), kSource, action, true);
     };
     QString lab;
     step([&] { lab = lab_name(copy); });
     step([&] { write_lab_picture_file(lab); });
     step([&] { write_lab_showme_file(copy); });
     step([&] { write_lab_config_file(copy); });
-    step([&] { start_exercise(exercise_start(copy)); });
+    launch(ExerciseProgram::RouterLab);
 }
 
-namespace {
-void launch(const question_record& copy)
-{
-    const ExerciseStart start = exercise_start(copy);
-    error_log::step(start.procedure, kSource, [&] { start_exercise(start); });
-}
-} // namespace
-
-void quest::launch_dnd() { launch(state().current_question); }
-void quest::launch_MSsim() { launch(state().current_question); }
-void quest::launch_MSsim2() { launch(state().current_question); }
-void quest::launch_WinSim() { launch(state().current_question); }
+void quest::launch_dnd() { launch(ExerciseProgram::DragAndDrop); }
+void quest::launch_MSsim() { launch(ExerciseProgram::DialogSimulator); }
+void quest::launch_MSsim2() { launch(ExerciseProgram::SecondPlayer); }
+void quest::launch_WinSim() { launch(ExerciseProgram::WindowsTask); }

@@ -6,8 +6,8 @@
 #include "platform/dialogs.h"
 #include "platform/error_log.h"
 #include "platform/program_run.h"
-#include "platform/settings_store.h"
 #include "shell/about1.h"
+#include "shell/user_settings.h"
 #include "shell/utilities.h"
 #include "state/program_state.h"
 #include "testwindow/end_of_test.h"
@@ -21,10 +21,8 @@
 #include <QPointer>
 #include <QPushButton>
 
-namespace {
-const QString kSettings = QStringLiteral("tavixtest");
-const QString kStuff = QStringLiteral("stuff");
-const QString kOrder = QStringLiteral("order");
+namespace
+{
 
 QString plain_caption(const QAction* action) { return action->text().remove(QLatin1Char('&')); }
 } // namespace
@@ -53,8 +51,8 @@ void quest::build_menus()
     format->addSeparator();
     for (int k = 1; k <= 6; ++k) {
         const QString name = QStringLiteral("menusize_") + QString::number(k);
-        menusize[k] = add(format, name.toLatin1().constData(),
-                          QStringLiteral("Size ") + QString::number(page_font_sizes[k]), true);
+        menusize[k] = add(
+            format, name.toLatin1().constData(), QStringLiteral("Size ") + QString::number(page_font_sizes[k]), true);
     }
 
     QMenu* options = menu_bar->addMenu(QStringLiteral("&Options"));
@@ -127,9 +125,7 @@ void quest::mnu_end_and_grade_Click()
 
 void quest::mnu_exit_program_Click()
 {
-    if (dialogs::msgbox(QStringLiteral("Are you sure you want to exit the program?"), dialogs::Buttons::YesNo,
-                        QStringLiteral("Exit Program?"))
-        == dialogs::Answer::Yes)
+    if (confirm_exit_program())
         program_run::end(0);
 }
 
@@ -140,7 +136,7 @@ void quest::menufont_Click(int index)
     if (name.isEmpty())
         name = QStringLiteral("Times New Roman");
     s.page_font_name = name;
-    settings_store::save(kSettings, kStuff, QStringLiteral("savedfontname"), name);
+    user_settings::save_font_name(name);
     menufont[1]->setChecked(false);
     menufont[2]->setChecked(false);
     menufont[index]->setChecked(true);
@@ -151,7 +147,7 @@ void quest::menusize_Click(int index)
 {
     auto& s = state();
     s.page_font_size = static_cast<qint16>(page_font_sizes[index]);
-    settings_store::save(kSettings, kStuff, QStringLiteral("savedfont"), QString::number(s.page_font_size));
+    user_settings::save_font_size(s.page_font_size);
     for (int k = 1; k <= 6; ++k)
         menusize[k]->setChecked(k == index);
     redraw_question();
@@ -167,8 +163,8 @@ void quest::redraw_question()
 void quest::mnu_save_font_Click()
 {
     const auto& s = state();
-    settings_store::save(kSettings, kStuff, QStringLiteral("savedfont"), basic::trim(basic::str(s.page_font_size)));
-    settings_store::save(kSettings, kStuff, QStringLiteral("savedfontname"), s.page_font_name);
+    user_settings::save_font_size(s.page_font_size);
+    user_settings::save_font_name(s.page_font_name);
 }
 
 void quest::mnu_show_when_wrong_Click()
@@ -215,13 +211,13 @@ void quest::mnu_answer_top_Click()
 {
     mnu_answer_top->setChecked(true);
     mnu_answer_bottom->setChecked(false);
-    settings_store::save(kSettings, kStuff, QStringLiteral("putanswer"), QStringLiteral("top"));
+    user_settings::save_answer_position(QStringLiteral("top"));
     state().answer_position = QStringLiteral("top");
 }
 
 void quest::mnu_answer_bottom_Click()
 {
-    settings_store::save(kSettings, kStuff, QStringLiteral("putanswer"), QStringLiteral("bottom"));
+    user_settings::save_answer_position(QStringLiteral("bottom"));
     state().answer_position = QStringLiteral("bottom");
     mnu_answer_top->setChecked(false);
     mnu_answer_bottom->setChecked(true);
@@ -231,7 +227,7 @@ void quest::mnu_outlook_Click()
 {
     mnu_outlook->setChecked(true);
     mnu_webmail->setChecked(false);
-    settings_store::save(kSettings, kStuff, QStringLiteral("mailtype"), QStringLiteral("outlook"));
+    user_settings::save_mail_type(QStringLiteral("outlook"));
     state().mail_type = QStringLiteral("outlook");
 }
 
@@ -240,25 +236,25 @@ void quest::mnu_webmail_Click()
     QPointer<quest> self(this);
     mnu_outlook->setChecked(false);
     mnu_webmail->setChecked(true);
-    settings_store::save(kSettings, kStuff, QStringLiteral("mailtype"), QStringLiteral("web"));
-    if (settings_store::get(kSettings, kOrder, QStringLiteral("email")).isEmpty()) {
+    user_settings::save_mail_type(QStringLiteral("web"));
+    if (user_settings::email().isEmpty()) {
         QString address;
         while (address.isEmpty() && !program_run::ended())
-            address = dialogs::inputbox(QStringLiteral("Please Enter your Email Address."),
-                                        QStringLiteral("Web Based Mail"));
-        settings_store::save(kSettings, kOrder, QStringLiteral("email"), address);
+            address = dialogs::inputbox(
+                QStringLiteral("Please Enter your Email Address."), QStringLiteral("Web Based Mail"));
+        user_settings::save_email(address);
     }
     state().mail_type = QStringLiteral("web");
 }
 
 void quest::mnu_change_email_Click()
 {
-    const QString old = settings_store::get(kSettings, kOrder, QStringLiteral("email"));
+    const QString old = user_settings::email();
     QString address
         = dialogs::inputbox(QStringLiteral("Please Enter your Email Address."), QStringLiteral("Web Based Mail"), old);
     if (address.isEmpty())
         address = old;
-    settings_store::save(kSettings, kOrder, QStringLiteral("email"), address);
+    user_settings::save_email(address);
 }
 
 void quest::mnu_contents_Click()

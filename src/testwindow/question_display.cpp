@@ -10,15 +10,6 @@
 #include <cmath>
 #include <utility>
 
-namespace {
-qint16 checked_index(qint64 value)
-{
-    if (value < 0 || value > kMaxRecord)
-        throw AppError::subscript();
-    return static_cast<qint16>(value);
-}
-} // namespace
-
 QString quest_caption(qint16 position, qint16 count)
 {
     const auto& s = state();
@@ -36,16 +27,8 @@ QString quest_caption(qint16 position, qint16 count)
 
 qint16 position_record(qint16 position)
 {
-    const auto& s = state();
-    const qint16 entry = s.question_order[static_cast<std::size_t>(checked_index(position))];
-    const qint16 slot = basic::to_int16(static_cast<qint64>(entry - 1) * s.quiz_step + s.quiz_offset);
-    if (s.category_quiz != 0 || !is_multi_exam_product() || s.retake_run == 1)
-        return checked_index(slot);
-    if (s.exam_part == QLatin1String("intro"))
-        return checked_index(s.intro_slots[static_cast<std::size_t>(checked_index(slot))]);
-    if (s.exam_part == QLatin1String("icnd"))
-        return checked_index(s.icnd_slots[static_cast<std::size_t>(checked_index(slot))]);
-    return checked_index(slot);
+    // The question display keeps the plain mapping while no exam part is chosen.
+    return position_slot(state(), position, UnchosenPart::PlainMapping);
 }
 
 qint16 count_answers(const question_record& record)
@@ -60,7 +43,7 @@ qint16 count_answers(const question_record& record)
 
 AnswerOrder answer_order(qint16 answer_count, const QString& answer_type)
 {
-    AnswerOrder order {0, 1, 2, 3, 4, 5, 6};
+    AnswerOrder order { 0, 1, 2, 3, 4, 5, 6 };
     if (state().shuffle_answers == 1) {
         for (int i = 1; i <= answer_count; ++i) {
             // A single-precision draw, multiplied exactly and truncated.
@@ -71,7 +54,7 @@ AnswerOrder answer_order(qint16 answer_count, const QString& answer_type)
         }
     }
     if (is_no_reorder_type(answer_type) || is_fill_in_type(answer_type))
-        order = {0, 1, 2, 3, 4, 5, 6};
+        order = { 0, 1, 2, 3, 4, 5, 6 };
     return order;
 }
 
@@ -108,13 +91,6 @@ QString decide_question_kind(const question_record& copy, bool single_answer, qi
     else if (marker == QLatin1String("winsim"))
         kind = QStringLiteral("WinSim");
     return kind;
-}
-
-QString quiz_letter(qint16 quiz_choice)
-{
-    if (quiz_choice >= 1 && quiz_choice <= 4)
-        return QString(QLatin1Char(static_cast<char>('A' + quiz_choice - 1)));
-    return {};
 }
 
 QString question_status_line(const question_record& copy)

@@ -36,9 +36,6 @@ void fix_answer_order(question_record& record, question_record& copy, const Answ
 // "Radio_Button", "Check_Box", "Fill_In", or the exercise kind of diagram 1.
 QString decide_question_kind(const question_record& copy, bool single_answer, qint16 use_radio_buttons);
 
-// "A" to "D" for quizzes 1 to 4, empty otherwise.
-QString quiz_letter(qint16 quiz_choice);
-
 // The status line of a question: "Quiz B", six blanks, the title and
 // version, and the category when the options show it.
 QString question_status_line(const question_record& copy);

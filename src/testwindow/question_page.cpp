@@ -10,7 +10,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kDq = QStringLiteral("\"");
 
@@ -178,41 +179,21 @@ QString build_question_html(question_record& record)
         if (!is_text_exhibit(record.exhibits[k]))
             continue;
         notice = kScrollNotice;
-        attachments += QStringLiteral("<hr>") + QStringLiteral("<a href=") + kDq
-            + QStringLiteral("javascript:; void(' ');") + kDq + QStringLiteral("id=") + kDq + QStringLiteral("Exhibit")
-            + digits(k) + kDq + QStringLiteral("onclick=myfunction()>") + QStringLiteral("Exhibit # ") + basic::str(k)
-            + QStringLiteral(" Click Here</a>") + QStringLiteral("<br>");
+        attachments += exhibit_link(k);
     }
     for (int k = 1; k <= 3; ++k) {
         const QString& d = record.diagrams[k];
         if (!is_page_picture(d))
             continue;
         notice = kScrollNotice;
-        attachments += QStringLiteral("<hr>Diagram ") + basic::str(k) + QStringLiteral("<br>")
-            + QStringLiteral("<img src=") + kDq + s.media_folder + d + kDq + QStringLiteral("><p>");
+        attachments += diagram_heading(k) + diagram_picture(d);
     }
     if (!basic::trim(record.tutor_media).isEmpty()) {
         notice += QStringLiteral("<br><center><b>Please Scroll Down to See Online Tutor");
-        const QString address = tutor_address(record.tutor_media);
-        if (s.embed_media_player == 0) {
-            attachments += QStringLiteral("<hr>") + kCrLf + QStringLiteral("<a target=") + kDq
-                + QStringLiteral("_blank") + kDq + QStringLiteral(" href=") + kDq + address + kDq + QStringLiteral("> ")
-                + kCrLf + QStringLiteral("Click Here to View the Online Tutor</a>") + kCrLf;
-        } else {
-            attachments += QStringLiteral("<hr>Click the Play Button to Start the Online Tutor<br><br>") + kCrLf
-                + media_player_html(address) + kCrLf + QStringLiteral("<br><p align=") + kDq + QStringLiteral("center")
-                + kDq + QStringLiteral(">") + kCrLf + QStringLiteral("<a target=") + kDq + QStringLiteral("_blank")
-                + kDq + QStringLiteral(" href=") + kDq + media_player_download_address() + kDq + QStringLiteral(">")
-                + kCrLf + QStringLiteral("Click Here</a> If You Cannot See the Online Tutor</p>") + kCrLf;
-        }
+        attachments += tutor_block(record.tutor_media);
     }
 
-    const QString size = basic::str(s.page_font_size);
-    QString page = kCrLf + QStringLiteral("<style>") + kCrLf;
-    page += QStringLiteral("BODY{font-size:") + size + QStringLiteral(" pt}") + kCrLf;
-    page += QStringLiteral("TABLE{font-size:") + size + QStringLiteral(" pt}") + kCrLf;
-    page += QStringLiteral("BODY{font-family:") + s.page_font_name + QStringLiteral("}") + kCrLf;
-    page += QStringLiteral("</style>") + kCrLf;
+    QString page = page_style_block();
     page += QStringLiteral("<table border=0 cellpadding=0 cellspacing=0 width=100% height=100% >");
     page += QStringLiteral("<tr><td align=top height=2>") + QStringLiteral("</td></tr>");
     page += QStringLiteral("<tr><td valign=top>") + basic::str(s.question_position) + QStringLiteral(".) ")
@@ -228,12 +209,57 @@ QString build_question_html(question_record& record)
         + QStringLiteral("document.frm.NEXT.focus") + kCrLf + QStringLiteral("else") + kCrLf
         + QStringLiteral("document.frm.elements(0).focus") + kCrLf + QStringLiteral("end if") + kCrLf
         + QStringLiteral("</script>");
-    page += QStringLiteral("<script language=javascript>") + kCrLf + QStringLiteral("Function myfunction()") + kCrLf
-        + QStringLiteral("{") + kCrLf + QStringLiteral("return 0;") + kCrLf + QStringLiteral("};") + kCrLf
-        + QStringLiteral("</script>") + kCrLf + kCrLf;
+    page += exhibit_link_script() + kCrLf;
     page += attachments;
     page += QStringLiteral("</BODY>");
     return page;
+}
+
+QString page_style_block()
+{
+    const auto& s = state();
+    const QString size = basic::str(s.page_font_size);
+    return kCrLf + QStringLiteral("<style>") + kCrLf + QStringLiteral("BODY{font-size:") + size + QStringLiteral(" pt}")
+        + kCrLf + QStringLiteral("TABLE{font-size:") + size + QStringLiteral(" pt}") + kCrLf
+        + QStringLiteral("BODY{font-family:") + s.page_font_name + QStringLiteral("}") + kCrLf
+        + QStringLiteral("</style>") + kCrLf;
+}
+
+QString exhibit_link(int k)
+{
+    return QStringLiteral("<hr>") + QStringLiteral("<a href=") + kDq + QStringLiteral("javascript:; void(' ');") + kDq
+        + QStringLiteral("id=") + kDq + QStringLiteral("Exhibit") + digits(k) + kDq
+        + QStringLiteral("onclick=myfunction()>") + QStringLiteral("Exhibit # ") + basic::str(k)
+        + QStringLiteral(" Click Here</a>") + QStringLiteral("<br>");
+}
+
+QString diagram_heading(int k) { return QStringLiteral("<hr>Diagram ") + basic::str(k) + QStringLiteral("<br>"); }
+
+QString diagram_picture(const QString& diagram)
+{
+    return QStringLiteral("<img src=") + kDq + state().media_folder + diagram + kDq + QStringLiteral("><p>");
+}
+
+QString tutor_block(const QString& tutor_media)
+{
+    const QString address = tutor_address(tutor_media);
+    if (state().embed_media_player == 0) {
+        return QStringLiteral("<hr>") + kCrLf + QStringLiteral("<a target=") + kDq + QStringLiteral("_blank") + kDq
+            + QStringLiteral(" href=") + kDq + address + kDq + QStringLiteral("> ") + kCrLf
+            + QStringLiteral("Click Here to View the Online Tutor</a>") + kCrLf;
+    }
+    return QStringLiteral("<hr>Click the Play Button to Start the Online Tutor<br><br>") + kCrLf
+        + media_player_html(address) + kCrLf + QStringLiteral("<br><p align=") + kDq + QStringLiteral("center") + kDq
+        + QStringLiteral(">") + kCrLf + QStringLiteral("<a target=") + kDq + QStringLiteral("_blank") + kDq
+        + QStringLiteral(" href=") + kDq + media_player_download_address() + kDq + QStringLiteral(">") + kCrLf
+        + QStringLiteral("Click Here</a> If You Cannot See the Online Tutor</p>") + kCrLf;
+}
+
+QString exhibit_link_script()
+{
+    return QStringLiteral("<script language=javascript>") + kCrLf + QStringLiteral("Function myfunction()") + kCrLf
+        + QStringLiteral("{") + kCrLf + QStringLiteral("return 0;") + kCrLf + QStringLiteral("};") + kCrLf
+        + QStringLiteral("</script>") + kCrLf;
 }
 
 QString page_protect_script()

@@ -20,6 +20,21 @@ QString build_question_html(question_record& record);
 // The fixed head script: no context menu, no text selection, no script errors shown.
 QString page_protect_script();
 
+// The pieces that the question page and the explanation page both end with.
+// The style block: CR LF, then the font size of BODY and TABLE and the font
+// family of BODY from page_font_size and page_font_name, CR LF after each line.
+QString page_style_block();
+// The link to text exhibit k, bound to the window's exhibit viewer by its id.
+QString exhibit_link(int k);
+// The heading of diagram k and the picture of a diagram of the media folder.
+QString diagram_heading(int k);
+QString diagram_picture(const QString& diagram);
+// The online tutor: a link to its address, or the embedded player with a link
+// to the player's download when embed_media_player is set.
+QString tutor_block(const QString& tutor_media);
+// The script that the exhibit links call, ending with CR LF.
+QString exhibit_link_script();
+
 // Puts the folder right after the first double quote that follows the first
 // "<img src" of the text (exact case); the text unchanged when there is none.
 // Throws AppError (Overflow) where the position passes 16 bits.

@@ -2,22 +2,19 @@
 
 #include "platform/dialogs.h"
 #include "platform/error_log.h"
-#include "platform/program_run.h"
 #include "platform/web_browser.h"
 #include "shell/utilities.h"
 #include "state/program_state.h"
-#include "testwindow/cls_html_event.h"
 #include "testwindow/explanation_window.h"
+#include "testwindow/page_writing.h"
 #include "testwindow/quest.h"
 
 #include <QApplication>
 #include <QFrame>
-#include <QPointer>
 #include <QPushButton>
 
-#include <memory>
-
-namespace {
+namespace
+{
 const QColor kDarkBlue(4, 0, 89);
 const QColor kEditionColour(235, 163, 83);
 constexpr int kMinWidth = 10200;
@@ -36,7 +33,8 @@ QPushButton* make_button(QWidget* parent, const char* name, const QString& capti
 void quiet(const std::function<void()>& action) { error_log::quiet(action); }
 } // namespace
 
-theanswer::theanswer() : Form(QString::fromLatin1(kFormName), FormKind::MdiChild)
+theanswer::theanswer()
+    : Form(QString::fromLatin1(kFormName), FormKind::MdiChild)
 {
     set_caption(QStringLiteral("The Answer"));
     setAutoFillBackground(true);
@@ -106,38 +104,16 @@ void theanswer::form_resize()
         const int margin = twips(120);
         const int frame_height = Frame1->height();
         Frame1->move((width() - Frame1->width()) / 2, height() - frame_height - twips(60));
-        text1->setGeometry(margin, margin, std::max(0, width() - 2 * margin),
-                           std::max(0, Frame1->y() - margin - twips(45)));
+        text1->setGeometry(
+            margin, margin, std::max(0, width() - 2 * margin), std::max(0, Frame1->y() - margin - twips(45)));
     });
 }
 
 void theanswer::set_wow_explanation_html(QString& page)
 {
-    auto& s = state();
-    QPointer<theanswer> self(this);
     quiet([&] { page = complete_explanation_page(page); });
-    quiet([&] {
-        s.page_loaded = 0;
-        text1->navigate(QStringLiteral("FILE://") + s.media_folder + QStringLiteral("blank.htm"));
-        program_run::wait_until([&] { return !self || s.page_loaded != 0; }, 2000);
-    });
-    if (!self)
-        return;
-    quiet([&] {
-        text1->set_default_font(s.page_font_name, s.page_font_size);
-        text1->write_document(s.page_head + page + QStringLiteral("</body></html>"), s.media_folder);
-    });
-    program_run::do_events();
-    if (!self)
-        return;
-    text1->wait_while_busy();
-    if (!self)
-        return;
-    for (int k = 1; k <= 3; ++k) {
-        auto handler = std::make_shared<clsHTMLEvent>();
-        handler->Event_Details(this, QStringLiteral("HTML_Click1"), QString::number(k));
-        text1->bind_click(QStringLiteral("Exhibit") + QString::number(k), [handler] { handler->HTML_Event(); });
-    }
+    // Every explanation starts from the blank page.
+    write_page_into_view(this, text1, page, true, QStringLiteral("HTML_Click1"));
 }
 
 void theanswer::HTML_Click1(const QString& which)
@@ -161,8 +137,8 @@ void theanswer::webcmd_Click() { shell_open(this, state().web_link_url, 1); }
 void theanswer::Command2_Click()
 {
     if (text1->print() == WebBrowser::PrintResult::Failed)
-        dialogs::msgbox(QStringLiteral("Printing Error - 15DEC02."), dialogs::Buttons::OK,
-                        QStringLiteral("Printing Error"));
+        dialogs::msgbox(
+            QStringLiteral("Printing Error - 15DEC02."), dialogs::Buttons::OK, QStringLiteral("Printing Error"));
 }
 
 void theanswer::enable_next_and_hide()

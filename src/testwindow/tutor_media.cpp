@@ -3,15 +3,16 @@
 #include "shell/maker_site.h"
 #include "state/program_state.h"
 
-namespace {
+namespace
+{
 const QString kCrLf = QStringLiteral("\r\n");
 const QChar kDq = QLatin1Char('"');
 } // namespace
 
 QString tutor_address(const QString& tutor_media)
 {
-    QString address = QStringLiteral("http://") + maker_host() + QStringLiteral("/tavixTV/tests/") + state().test_number
-        + QLatin1Char('/') + tutor_media;
+    QString address = maker_url(
+        QStringLiteral("/tavixTV/tests/") + state().test_number + QLatin1Char('/') + tutor_media, BareHostScheme::Http);
     const QString upper = tutor_media.toUpper();
     if (!upper.contains(QLatin1String(".WMV")) && !upper.contains(QLatin1String(".WAV"))
         && !upper.contains(QLatin1String(".MP3")))
@@ -21,7 +22,7 @@ QString tutor_address(const QString& tutor_media)
 
 QString media_player_download_address()
 {
-    return QStringLiteral("http://") + maker_host() + QStringLiteral("/tavixTV/player.htm");
+    return maker_url(QStringLiteral("/tavixTV/player.htm"), BareHostScheme::Http);
 }
 
 QString media_player_html(const QString& media)

@@ -4,8 +4,9 @@
 
 #include <QString>
 
-// "http://" host "/tavixTV/tests/" test number "/" media, with ".wmv" added
-// unless the name already holds ".WMV", ".WAV" or ".MP3" in any case.
+// The maker's site (a bare host over http), "/tavixTV/tests/", test number, "/",
+// media, with ".wmv" added unless the name already holds ".WMV", ".WAV" or
+// ".MP3" in any case.
 QString tutor_address(const QString& tutor_media);
 
 // The page of the media player's download.

@@ -12,11 +12,17 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
+namespace
+{
 // A window that records its lifecycle events.
-class Probe final : public Form {
+class Probe final : public Form
+{
 public:
-    explicit Probe(QStringList* log, FormKind kind = FormKind::TopLevel) : Form(QStringLiteral("Probe"), kind), m_log(log) {}
+    explicit Probe(QStringList* log, FormKind kind = FormKind::TopLevel)
+        : Form(QStringLiteral("Probe"), kind)
+        , m_log(log)
+    {
+    }
     bool cancel_query = false;
     bool cancel_unload = false;
     int last_mode = -1;
@@ -42,7 +48,8 @@ private:
 };
 } // namespace
 
-class TestPlatform : public QObject {
+class TestPlatform : public QObject
+{
     Q_OBJECT
     TestEnv env;
     QStringList events;
@@ -106,19 +113,55 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(AppError, basic::cint16(QStringLiteral("40000")));
     }
 
+    // The two ways a text becomes a 16-bit whole number: the leading number of
+    // a typed box, and the strict form of a stored setting.
+    void whole_numbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("leading"); // -1: no value
+        QTest::addColumn<int>("strict");
+        QTest::newRow("digits") << QStringLiteral("12") << 12 << 12;
+        QTest::newRow("blanks around") << QStringLiteral(" 12 ") << 12 << 12;
+        QTest::newRow("letters after") << QStringLiteral("12abc") << 12 << -1;
+        QTest::newRow("half to even") << QStringLiteral("2.5") << 2 << 2;
+        QTest::newRow("half up to even") << QStringLiteral("3.5") << 4 << 4;
+        QTest::newRow("beyond 16 bits") << QStringLiteral("40000") << -1 << -1;
+        QTest::newRow("no number") << QStringLiteral("abc") << 0 << -1;
+        QTest::newRow("empty") << QString() << 0 << -1;
+    }
+    void whole_numbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, leading);
+        QFETCH(int, strict);
+        const auto value_of = [](std::optional<qint16> v) { return v ? int(*v) : -1; };
+        QCOMPARE(value_of(basic::try_cint16(text)), leading);
+        QCOMPARE(value_of(basic::strict_int16(text)), strict);
+        if (strict < 0 && !basic::number_value(text))
+            QVERIFY_THROWS_EXCEPTION(AppError, basic::cdbl(text));
+    }
+
+    void plain_numbers()
+    {
+        QCOMPARE(basic::plain(12), QStringLiteral("12"));
+        QCOMPARE(basic::plain(qint16(-3)), QStringLiteral("-3"));
+        QCOMPARE(basic::plain(0.7), QStringLiteral(".7"));
+        QCOMPARE(basic::plain(5.0), QStringLiteral("5"));
+    }
+
     void settings_keep_values_and_ignore_case()
     {
-        QVERIFY(settings_store::save(QStringLiteral("tavixtest"), QStringLiteral("stuff"), QStringLiteral("Name"),
-                                     QStringLiteral(" 12")));
+        QVERIFY(settings_store::save(
+            QStringLiteral("tavixtest"), QStringLiteral("stuff"), QStringLiteral("Name"), QStringLiteral(" 12")));
         QCOMPARE(settings_store::get(QStringLiteral("TAVIXTEST"), QStringLiteral("Stuff"), QStringLiteral("name")),
-                 QStringLiteral(" 12"));
+            QStringLiteral(" 12"));
         QCOMPARE(settings_store::get(QStringLiteral("tavixtest"), QStringLiteral("stuff"), QStringLiteral("missing"),
-                                     QStringLiteral("dflt")),
-                 QStringLiteral("dflt"));
-        QVERIFY(settings_store::save(QStringLiteral("tavixtest"), QStringLiteral("stuff"), QStringLiteral("list"),
-                                     QStringLiteral("a, b")));
+                     QStringLiteral("dflt")),
+            QStringLiteral("dflt"));
+        QVERIFY(settings_store::save(
+            QStringLiteral("tavixtest"), QStringLiteral("stuff"), QStringLiteral("list"), QStringLiteral("a, b")));
         QCOMPARE(settings_store::get(QStringLiteral("tavixtest"), QStringLiteral("stuff"), QStringLiteral("list")),
-                 QStringLiteral("a, b"));
+            QStringLiteral("a, b"));
         // The store lives under the test's own configuration folder.
         QVERIFY(settings_store::file_of(QStringLiteral("tavixtest")).startsWith(env.work_folder()));
     }
@@ -128,9 +171,12 @@ private Q_SLOTS:
         TestEnv::write_file(QStringLiteral("Sims/OUT.ini"), "a\r\nb\nc\r\n");
         QVERIFY(files::exists(QStringLiteral("sims/out.INI")));
         QCOMPARE(files::read_lines(QStringLiteral("SIMS/out.ini")),
-                 (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+            (QStringList { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") }));
         QVERIFY_THROWS_EXCEPTION(AppError, files::read_lines(QStringLiteral("none.txt")));
-        files::write_lines_crlf(QStringLiteral("x.txt"), {QStringLiteral("1"), QStringLiteral("2")});
+        TestEnv::write_file(QStringLiteral("cr.txt"), "a\rb\r\n\rc\r");
+        QCOMPARE(files::read_lines(QStringLiteral("cr.txt")),
+            (QStringList { QStringLiteral("a"), QStringLiteral("b"), QString(), QStringLiteral("c") }));
+        files::write_lines_crlf(QStringLiteral("x.txt"), { QStringLiteral("1"), QStringLiteral("2") });
         QCOMPARE(TestEnv::read_file(QStringLiteral("x.txt")), QByteArray("1\r\n2\r\n"));
         QVERIFY(files::remove(QStringLiteral("X.TXT")));
         QVERIFY(!QFile::exists(QStringLiteral("x.txt")));
@@ -141,7 +187,8 @@ private Q_SLOTS:
         env.boxes().answers.push_back(dialogs::Answer::No);
         env.boxes().inputs.push_back(QStringLiteral("me@example.com"));
         QCOMPARE(dialogs::msgbox(QStringLiteral("Sure?"), dialogs::Buttons::YesNo), dialogs::Answer::No);
-        QCOMPARE(dialogs::inputbox(QStringLiteral("Address?"), QStringLiteral("Mail")), QStringLiteral("me@example.com"));
+        QCOMPARE(
+            dialogs::inputbox(QStringLiteral("Address?"), QStringLiteral("Mail")), QStringLiteral("me@example.com"));
         QCOMPARE(env.boxes().journal.size(), std::size_t(2));
         QCOMPARE(env.boxes().journal[0].title, QStringLiteral("Tavix Practice Tests"));
         QCOMPARE(env.boxes().journal[0].answer, QStringLiteral("No"));
@@ -154,8 +201,8 @@ private Q_SLOTS:
         error_log::append(QStringLiteral("Welcome form load()"), QStringLiteral("Welcome"), AppError::file_not_found());
         error_log::append(QStringLiteral("launch"), QStringLiteral("quest"), AppError::path_access(), true);
         QCOMPARE(TestEnv::read_file(QStringLiteral("error.log")),
-                 QByteArray("3/14/2026 9:26:53 AM - Welcome form load() - Welcome53 - File not found - \r\n"
-                            "3/14/2026 9:26:53 AM - launch - quest - 75 - Path/File access error - \r\n"));
+            QByteArray("3/14/2026 9:26:53 AM - Welcome form load() - Welcome53 - File not found - \r\n"
+                       "3/14/2026 9:26:53 AM - launch - quest - 75 - Path/File access error - \r\n"));
         QVERIFY(!error_log::step(QStringLiteral("s"), QStringLiteral("f"), [] { throw AppError::subscript(); }));
         QVERIFY(TestEnv::read_file(QStringLiteral("error.log")).contains("s - f9 - Subscript out of range - "));
     }
@@ -165,7 +212,7 @@ private Q_SLOTS:
         Form* f = forms::hide(QStringLiteral("Probe")); // hiding an unloaded window loads it
         QVERIFY(f && forms::is_loaded(QStringLiteral("Probe")));
         QVERIFY(forms::load(QStringLiteral("Probe")) == f); // a second load does nothing
-        QCOMPARE(events, QStringList{QStringLiteral("load")});
+        QCOMPARE(events, QStringList { QStringLiteral("load") });
 
         static_cast<Probe*>(f)->cancel_query = true;
         QVERIFY(!forms::unload(QStringLiteral("Probe")));

@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include "platform/pie_chart.h"
 #include "platform/program_run.h"
+#include "platform/web_browser.h"
 #include "report_fixture.h"
 #include "results/chart_data.h"
 #include "results/finalscore.h"
@@ -13,7 +14,9 @@
 #include "state/program_state.h"
 #include "support/test_env.h"
 #include "testwindow/grading.h"
+#include "testwindow/theanswer.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -28,10 +31,12 @@ using fixture::at;
 
 Q_DECLARE_METATYPE(fixture::Entry)
 
-namespace {
+namespace
+{
 
 // A stand-in for a neighbouring window: runs what a test gives it on load and unload.
-class Neighbour final : public Form {
+class Neighbour final : public Form
+{
 public:
     Neighbour(const QString& name, std::function<void()> on_load, std::function<void()> on_unload)
         : Form(name, FormKind::MdiChild)
@@ -62,6 +67,16 @@ void neighbour(const char* name, std::function<void()> on_load = {}, std::functi
 {
     forms::register_form(QString::fromLatin1(name),
         [n = QString::fromLatin1(name), on_load, on_unload] { return new Neighbour(n, on_load, on_unload); });
+}
+
+// The explanation window shows the explanation of the record: the shared
+// state names it, and the page written into the window carries its QID.
+bool explains(int record)
+{
+    const auto* w = forms::get<theanswer>();
+    const QString qid
+        = QStringLiteral(" QID: ") + QString::number(state().questions[at(record)].qid) + QLatin1Char(' ');
+    return w && w->form_visible() && state().current_slot == record && w->text1->document_text().contains(qid);
 }
 
 QStringList list_texts(const QListWidget* list)
@@ -99,8 +114,8 @@ QString module_table(const QStringList& rows)
         "<b> Module Results:</b><table border=0 cellpadding=0 cellspacing=0 style=\"border-collapse: collapse\" "
         "bordercolor=#111111 width=50% id=AutoNumber1> <tr> <td width=50 align=center><u>&nbsp;% </u></td>   "
         "<td><u>&nbsp;Exam Module </u></td></tr>");
-    const QStringList names = {QStringLiteral("DataWindows"), QStringLiteral("PowerScript & Events"),
-        QStringLiteral("Menus"), QStringLiteral("Debugger")};
+    const QStringList names = { QStringLiteral("DataWindows"), QStringLiteral("PowerScript & Events"),
+        QStringLiteral("Menus"), QStringLiteral("Debugger") };
     for (int i = 0; i < rows.size(); ++i)
         table += QStringLiteral("<tr><td  align=center>") + rows[i] + QStringLiteral("</td><td>") + names[i]
             + QStringLiteral("</td></tr>");
@@ -109,10 +124,10 @@ QString module_table(const QStringList& rows)
 
 } // namespace
 
-class TestFinalscore : public QObject {
+class TestFinalscore : public QObject
+{
     Q_OBJECT
     TestEnv env;
-    QList<int> m_shown_answers;
 
     finalscore* load_report()
     {
@@ -133,20 +148,21 @@ class TestFinalscore : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { forms::register_type<finalscore>(); }
+    void initTestCase()
+    {
+        forms::register_type<finalscore>();
+        forms::register_type<theanswer>();
+    }
     void init()
     {
         env.init();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        for (const char* name : {"quest", "pick_a_quiz", "Welcome"})
+        for (const char* name : { "quest", "pick_a_quiz", "Welcome" })
             neighbour(name);
         fixture::bank_header(env.media_folder());
-        m_shown_answers.clear();
-        finalscore::set_show_answer([this] { m_shown_answers << state().current_slot; });
     }
     void cleanup()
     {
-        finalscore::set_show_answer({});
         QLocale::setDefault(QLocale::system());
         env.cleanup();
     }
@@ -162,8 +178,8 @@ private Q_SLOTS:
         const QString perfect = QStringLiteral("Congratulations, you scored perfect!");
         const QString again = QStringLiteral("Take this test until you get 100%");
         QTest::newRow("29 of 100: no floating-point shortfall") << 29 << 100 << " 29"
-                                                                     << " 100"
-                                                                     << " 29%" << again;
+                                                                << " 100"
+                                                                << " 29%" << again;
         QTest::newRow("29 of 50") << 29 << 50 << " 29"
                                   << " 50"
                                   << " 58%" << again;
@@ -190,7 +206,7 @@ private Q_SLOTS:
         QFETCH(QString, verdict);
         QList<fixture::Entry> entries;
         for (int i = 0; i < total; ++i)
-            entries.append({qint16(i < right ? 1 : 2), 1});
+            entries.append({ qint16(i < right ? 1 : 2), 1 });
         fixture::finished_test(entries);
         auto* report = load_report();
         QVERIFY(report);
@@ -213,10 +229,10 @@ private Q_SLOTS:
         auto* report = load_report();
         QVERIFY(report->list_cat->isVisibleTo(report));
         QCOMPARE(list_texts(report->list_cat),
-            (sl({" 80% (4/5) DataWindows", " 25% (1/4) PowerScript & Events", "  0% (0/3) Menus",
-                "  0% (0/0) Debugger"})));
-        QCOMPARE(report->category_result_texts, (sl({" 80% (4/5)", " 25% (1/4)", "  0% (0/3)", "  0% (0/0)"})));
-        QCOMPARE(report->category_result_names, (sl({"DataWindows", "PowerScript & Events", "Menus", "Debugger"})));
+            (sl({ " 80% (4/5) DataWindows", " 25% (1/4) PowerScript & Events", "  0% (0/3) Menus",
+                "  0% (0/0) Debugger" })));
+        QCOMPARE(report->category_result_texts, (sl({ " 80% (4/5)", " 25% (1/4)", "  0% (0/3)", "  0% (0/0)" })));
+        QCOMPARE(report->category_result_names, (sl({ "DataWindows", "PowerScript & Events", "Menus", "Debugger" })));
         QVERIFY(!report->Option1[1]->isHidden());
         QVERIFY(!report->Option1[2]->isHidden());
     }
@@ -225,7 +241,7 @@ private Q_SLOTS:
     {
         // Two right answers to records of category 0 and one wrong of category 1,
         // counted by the test window's own count.
-        fixture::finished_test({{1, 0}, {1, 0}, {2, 1}});
+        fixture::finished_test({ { 1, 0 }, { 1, 0 }, { 2, 1 } });
         for (int c = 1; c <= 4; ++c)
             state().category_totals[at(c)] = 0;
         count_category_totals();
@@ -288,17 +304,17 @@ private Q_SLOTS:
         auto& s = state();
         s.wrong_list[at(7)] = 123; // older than this test: kept and logged
         load_report();
-        const QList<int> wrong_records = {5, 9, 17, 33, 37, 45};
-        QStringList expected = sl({"Category Information", "DataWindows:  5", "PowerScript & Events:  4", "Menus:  3",
-            "Debugger:  0", "Question History"});
+        const QList<int> wrong_records = { 5, 9, 17, 33, 37, 45 };
+        QStringList expected = sl({ "Category Information", "DataWindows:  5", "PowerScript & Events:  4", "Menus:  3",
+            "Debugger:  0", "Question History" });
         for (int r = 0; r <= 2000; ++r)
             expected << QStringLiteral(" %1 ").arg(s.questions[at(r)].status);
-        expected << sl({"NUMBER WRONG: 6", "Wrong Questions: "});
+        expected << sl({ "NUMBER WRONG: 6", "Wrong Questions: " });
         for (int k = 0; k <= 2000; ++k) {
             const int value = k >= 1 && k <= 6 ? wrong_records[k - 1] : k == 7 ? 123 : 0;
             expected << QStringLiteral(" %1 ").arg(value);
         }
-        expected << sl({"Correct Questions", " 1 ", " 13 ", " 21 ", " 29 ", " 41 "});
+        expected << sl({ "Correct Questions", " 1 ", " 13 ", " 21 ", " 29 ", " 41 " });
         const QStringList lines = file_lines(QStringLiteral("testing.log"));
         QCOMPARE(lines.size(), expected.size());
         for (int i = 0; i < lines.size(); ++i)
@@ -318,7 +334,7 @@ private Q_SLOTS:
             const int r = 4 * (entry - 1) + 1;
             return QStringLiteral(" %1.) [%2]  Question %2 <b>text</b>").arg(entry).arg(r);
         };
-        QCOMPARE(list_texts(report->List1), (QStringList{line(2), line(3), line(5), line(9), line(10), line(12)}));
+        QCOMPARE(list_texts(report->List1), (QStringList { line(2), line(3), line(5), line(9), line(10), line(12) }));
         QCOMPARE(state().missed_count, qint16(6));
         QVERIFY(report->cmd_retake->isVisibleTo(report));
 
@@ -329,7 +345,7 @@ private Q_SLOTS:
         QCOMPARE(list_texts(report->List1), all);
 
         QTest::mouseClick(report->whichq[2], Qt::LeftButton);
-        QCOMPARE(list_texts(report->List1), (QStringList{line(1), line(4), line(6), line(8), line(11)}));
+        QCOMPARE(list_texts(report->List1), (QStringList { line(1), line(4), line(6), line(8), line(11) }));
         QCOMPARE(state().missed_count, qint16(6));
 
         report->whichq_Click(0);
@@ -349,16 +365,16 @@ private Q_SLOTS:
     {
         fixture::finished_test(fixture::mixed_entries());
         auto* report = load_report();
-        env.boxes().answers = {dialogs::Answer::OK};
+        env.boxes().answers = { dialogs::Answer::OK };
         report->List1_DblClick();
         QCOMPARE(env.boxes().journal.back().text, QStringLiteral("You must select a question"));
         QCOMPARE(env.boxes().journal.back().title, dialogs::program_title());
-        QVERIFY(m_shown_answers.isEmpty());
+        QVERIFY(!forms::is_loaded(QStringLiteral("theanswer"))); // no explanation shown
 
         report->whichq_Click(1);
         report->List1->setCurrentRow(11); // entry 12, record 45: a two-digit entry number
         report->List1_DblClick();
-        QCOMPARE(m_shown_answers, QList<int>{45});
+        QVERIFY(explains(45));
         QCOMPARE(state().current_question, state().questions[45]);
 
         // A double-click on the line itself.
@@ -368,7 +384,7 @@ private Q_SLOTS:
         // A real double-click: a click, then the double-click event.
         QTest::mouseClick(report->List1->viewport(), Qt::LeftButton, {}, rect.center());
         QTest::mouseDClick(report->List1->viewport(), Qt::LeftButton, {}, rect.center());
-        QCOMPARE(m_shown_answers, (QList<int>{45, 1}));
+        QVERIFY(explains(1));
     }
 
     void retake_goes_through_the_selection_screen()
@@ -426,14 +442,14 @@ private Q_SLOTS:
         fixture::finished_test(fixture::mixed_entries());
         auto* report = load_report();
         state().modal_wait = -1;
-        env.boxes().answers = {dialogs::Answer::No};
+        env.boxes().answers = { dialogs::Answer::No };
         report->frame()->close();
         QVERIFY(forms::is_loaded(QStringLiteral("finalscore")));
         QCOMPARE(env.boxes().journal.back().text, QStringLiteral("Are you sure you want to exit?"));
         QCOMPARE(env.boxes().journal.back().buttons, dialogs::Buttons::YesNo);
         QVERIFY(!env.program_ended());
 
-        env.boxes().answers = {dialogs::Answer::Yes};
+        env.boxes().answers = { dialogs::Answer::Yes };
         report->frame()->close();
         QVERIFY(env.program_ended());
 
@@ -452,12 +468,12 @@ private Q_SLOTS:
         neighbour("quest", {}, [] { forms::unload(QStringLiteral("pick_a_quiz")); });
         neighbour("pick_a_quiz", {}, [] { forms::unload(QStringLiteral("Welcome")); });
         neighbour("Welcome", {}, [] { forms::unload(QStringLiteral("finalscore")); });
-        for (const char* name : {"Welcome", "pick_a_quiz", "quest"})
+        for (const char* name : { "Welcome", "pick_a_quiz", "quest" })
             forms::show(QString::fromLatin1(name));
         fixture::finished_test(fixture::mixed_entries());
         auto* report = load_report();
         QVERIFY(report && report->is_loaded());
-        for (const char* name : {"Welcome", "pick_a_quiz", "quest"})
+        for (const char* name : { "Welcome", "pick_a_quiz", "quest" })
             QVERIFY(!forms::is_loaded(QString::fromLatin1(name)));
         QVERIFY(report->form_visible());
         QCOMPARE(report->rig->text(), QStringLiteral(" 5"));
@@ -513,7 +529,7 @@ private Q_SLOTS:
         const QString first
             = QStringLiteral("<p><b> Quiz B - Results:</b><br> 41%&nbsp;&nbsp;(5/12)&nbsp;&nbsp;-&nbsp;&nbsp;Date: "
                              "Saturday 3/14/2026 9:26:53 AM<hr align=left width=41% size=15 NOSHADE COLOR=NAVY>")
-            + module_table(sl({" 80% (4/5)", " 25% (1/4)", "  0% (0/3)", "  0% (0/0)"}));
+            + module_table(sl({ " 80% (4/5)", " 25% (1/4)", "  0% (0/3)", "  0% (0/0)" }));
         QCOMPARE(
             TestEnv::read_file(page), (kHeading + QStringLiteral("\r\n") + first + QStringLiteral("\r\n")).toUtf8());
 
@@ -525,7 +541,7 @@ private Q_SLOTS:
             = QStringLiteral("<p><b> Final Exam - Results:</b><br> 100%&nbsp;&nbsp;(12/12)&nbsp;&nbsp;-&nbsp;&nbsp;"
                              "Date: Monday 3/16/2026 2:05:00 PM<hr align=left width=100% size=15 NOSHADE "
                              "COLOR=NAVY>")
-            + module_table(sl({"100% (5/5)", "100% (4/4)", "100% (3/3)", "  0% (0/0)"}));
+            + module_table(sl({ "100% (5/5)", "100% (4/4)", "100% (3/3)", "  0% (0/0)" }));
         QCOMPARE(TestEnv::read_file(page),
             (kHeading + QStringLiteral("\r\n") + second + QStringLiteral("\r\n") + first + QStringLiteral("\r\n"))
                 .toUtf8());
@@ -593,7 +609,7 @@ private Q_SLOTS:
         QTest::newRow("all wrong results") << fixture::all_entries(2) << "results"
                                            << "<top><text>Final Results</text></top>"
                                               "<pie color=\"FF0000\"><value>12</value><text>Incorrect</text></pie>";
-        QTest::newRow("no questions") << QList<fixture::Entry>{} << "results"
+        QTest::newRow("no questions") << QList<fixture::Entry> {} << "results"
                                       << "<top><text>Final Results</text></top>"
                                          "<pie color=\"008000\"><value>0</value><text></text></pie>";
         QTest::newRow("mixed categories") << fixture::mixed_entries() << "categories"
@@ -764,5 +780,12 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestFinalscore)
+int main(int argc, char* argv[])
+{
+    // The explanation window's web view shares its OpenGL contexts with the windows.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestFinalscore test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_finalscore.moc"

@@ -16,8 +16,10 @@
 #include "shell/welcome.h"
 #include "state/program_state.h"
 #include "support/test_env.h"
+#include "testwindow/quest.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -35,39 +37,27 @@
 #include <QTimer>
 #include <QToolButton>
 
-namespace {
+namespace
+{
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
-// The test window as far as this screen sees it: shown, then asked for its
-// first question. The record of that call is what the tests look at.
-class QuestStandIn final : public Form {
-    Q_OBJECT
-
-public:
-    static inline int calls = 0;
-    static inline qint16 position_at_call = -1;
-
-    QuestStandIn() : Form(QStringLiteral("quest"), FormKind::MdiChild) { }
-
-    Q_INVOKABLE void show_quest()
-    {
-        ++calls;
-        position_at_call = state().question_position;
-    }
-};
-
 // The flash-card window, only shown.
-class SecurityStandIn final : public Form {
+class SecurityStandIn final : public Form
+{
     Q_OBJECT
 
 public:
-    SecurityStandIn() : Form(QStringLiteral("Security"), FormKind::TopLevel) { }
+    SecurityStandIn()
+        : Form(QStringLiteral("Security"), FormKind::TopLevel)
+    {
+    }
 };
 
 // A web server on the loopback interface that answers every request with
 // one status and body.
-class VersionServer final : public QObject {
+class VersionServer final : public QObject
+{
     Q_OBJECT
 
 public:
@@ -86,9 +76,9 @@ public:
                     last_request = m_buffer.left(m_buffer.indexOf("\r\n"));
                     m_buffer.clear();
                     const QByteArray reason = status == 200 ? "OK" : "Not Found";
-                    socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
-                                  "\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
-                                  QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                    socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reason
+                        + "\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: "
+                        + QByteArray::number(body.size()) + "\r\n\r\n" + body);
                     socket->disconnectFromHost();
                 });
                 connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -105,7 +95,7 @@ private:
 
 void clear_settings()
 {
-    for (const char* app : {"tavixtest", "tip_of_day", "tavix"})
+    for (const char* app : { "tavixtest", "tip_of_day", "tavix" })
         QFile::remove(settings_store::file_of(QString::fromLatin1(app)));
 }
 
@@ -122,6 +112,15 @@ QList<int> asked_records()
     return records;
 }
 
+// The test window asked once for its first question: show_quest, called at
+// position 0, has shown position 1.
+bool first_question_shown()
+{
+    const quest* q = forms::get<quest>();
+    return q && q->form_visible() && state().question_position == 1
+        && q->question_number->text() == QStringLiteral(" 1");
+}
+
 // A results file as the test window writes it, with the given records wrong.
 QByteArray results_file(const QList<int>& wrong)
 {
@@ -133,7 +132,8 @@ QByteArray results_file(const QList<int>& wrong)
 
 } // namespace
 
-class TestPickAQuiz : public QObject {
+class TestPickAQuiz : public QObject
+{
     Q_OBJECT
     TestEnv env;
 
@@ -195,15 +195,12 @@ private Q_SLOTS:
     void initTestCase()
     {
         register_program_forms();
-        forms::register_form(QStringLiteral("quest"), [] { return new QuestStandIn(); });
         forms::register_form(QStringLiteral("Security"), [] { return new SecurityStandIn(); });
     }
     void init()
     {
         env.init();
         clear_settings();
-        QuestStandIn::calls = 0;
-        QuestStandIn::position_at_call = -1;
     }
     void cleanup() { env.cleanup(); }
 
@@ -223,10 +220,10 @@ private Q_SLOTS:
         QCOMPARE(w->howmany->text(), QStringLiteral("190"));
         QCOMPARE(w->txtstudentname->text(), QStringLiteral("STUDENT"));
         QCOMPARE(w->Command1->text(), QStringLiteral("&Start Quiz -A-"));
-        for (QCheckBox* box : {w->answer_when_wrong, w->random_answers, w->scoregraph, w->backb, w->showhowmanyanswers,
-                               w->chkCatNames, w->chkRadio})
+        for (QCheckBox* box : { w->answer_when_wrong, w->random_answers, w->scoregraph, w->backb, w->showhowmanyanswers,
+                 w->chkCatNames, w->chkRadio })
             QVERIFY2(box->isChecked(), qPrintable(box->objectName()));
-        for (QCheckBox* box : {w->answer_when_right, w->random_questions, w->timeron, w->chkEmbed, w->askwrong})
+        for (QCheckBox* box : { w->answer_when_right, w->random_questions, w->timeron, w->chkEmbed, w->askwrong })
             QVERIFY2(!box->isChecked(), qPrintable(box->objectName()));
         QCOMPARE(w->timeamount->text(), QStringLiteral("30"));
         QVERIFY(w->timeamount->isHidden() && w->VScroll1->isHidden() && w->timeamountlabel->isHidden());
@@ -245,8 +242,8 @@ private Q_SLOTS:
         QVERIFY(tip && tip->isVisible());
         QVERIFY(!tip->tip_text->text().isEmpty());
         // Every control has its name and an accessible name.
-        for (QWidget* control : std::initializer_list<QWidget*>{w->howmanyq, w->txtstudentname, w->timeamount,
-                                                                w->lst_cats_to_ask, w->cmd_remove_cat})
+        for (QWidget* control : std::initializer_list<QWidget*> {
+                 w->howmanyq, w->txtstudentname, w->timeamount, w->lst_cats_to_ask, w->cmd_remove_cat })
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
         QCOMPARE(w->VScroll2->up_button()->accessibleName(), QStringLiteral("More questions"));
         QVERIFY(env.boxes().journal.empty());
@@ -263,15 +260,14 @@ private Q_SLOTS:
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         auto& s = state();
         QVERIFY(forms::is_loaded(QStringLiteral("quest")) && forms::find(QStringLiteral("quest"))->form_visible());
-        QCOMPARE(QuestStandIn::calls, 1);
-        QCOMPARE(QuestStandIn::position_at_call, qint16(0));
+        QVERIFY(first_question_shown());
         QVERIFY(!w->form_visible());
         QCOMPARE(s.student_name, QStringLiteral("ANN LEE"));
         QCOMPARE(stored("studentname"), QStringLiteral("ANN LEE"));
         QCOMPARE(s.quiz_mode, QStringLiteral("ALL"));
         QCOMPARE(s.quiz_choice, qint16(1));
         QCOMPARE(s.questions_to_ask, qint16(47));
-        QCOMPARE(asked_records().mid(0, 3), (QList<int>{1, 5, 9}));
+        QCOMPARE(asked_records().mid(0, 3), (QList<int> { 1, 5, 9 }));
         QCOMPARE(s.time_limit_minutes, qint16(30));
         QCOMPARE(s.timed_test, qint16(0));
         QCOMPARE(s.show_when_wrong, qint16(1));
@@ -317,7 +313,7 @@ private Q_SLOTS:
         QCOMPARE(w->howmanyq->text(), restored);
         QCOMPARE(w->window()->focusWidget(), w->howmanyq);
         QVERIFY(!forms::is_loaded(QStringLiteral("quest")));
-        QCOMPARE(QuestStandIn::calls, 0);
+        QCOMPARE(state().question_position, qint16(0)); // no question asked for
         // The start button's access key and the Tab key are stopped the same way.
         w->howmanyq->setText(typed);
         QShortcutEvent access_key(QKeySequence(QStringLiteral("Alt+S")), 0);
@@ -331,7 +327,7 @@ private Q_SLOTS:
         // A good count lets the click through.
         w->howmanyq->setText(QStringLiteral("10"));
         QTest::mouseClick(w->Command1, Qt::LeftButton);
-        QCOMPARE(QuestStandIn::calls, 1);
+        QVERIFY(first_question_shown());
         QCOMPARE(state().questions_to_ask, qint16(10));
     }
 
@@ -406,7 +402,7 @@ private Q_SLOTS:
             else
                 QTest::mouseClick(w->restore_defaults, Qt::LeftButton);
             expect_box(QStringLiteral("User Settings have been changed to enhance learning."),
-                       QStringLiteral("User Settings"));
+                QStringLiteral("User Settings"));
         }
         QCOMPARE(w->timeamount->text(), simulator ? QStringLiteral("60") : QStringLiteral("30"));
         QCOMPARE(w->timeron->isChecked(), simulator);
@@ -483,10 +479,10 @@ private Q_SLOTS:
         QCOMPARE(w->lst_cats_to_ask->count(), 17);
         QCOMPARE(w->window()->focusWidget(), w->lst_cats_not_to_ask);
         // Three adjacent items to the end of "Categories NOT to Ask:", in order.
-        for (int i : {2, 3, 4})
+        for (int i : { 2, 3, 4 })
             w->lst_cats_to_ask->item(i)->setSelected(true);
-        const QStringList moved = {w->lst_cats_to_ask->item(2)->text(), w->lst_cats_to_ask->item(3)->text(),
-                                   w->lst_cats_to_ask->item(4)->text()};
+        const QStringList moved = { w->lst_cats_to_ask->item(2)->text(), w->lst_cats_to_ask->item(3)->text(),
+            w->lst_cats_to_ask->item(4)->text() };
         QTest::mouseClick(w->cmd_remove_cat, Qt::LeftButton);
         QCOMPARE(category_lists::items_of(w->lst_cats_not_to_ask), moved);
         QCOMPARE(w->lst_cats_to_ask->count(), 14);
@@ -501,7 +497,7 @@ private Q_SLOTS:
         const QString longest = category_lists::longest_item(category_lists::items_of(w->lst_cats_to_ask));
         QCOMPARE(longest, QStringLiteral("Powerscript/DataWindows"));
         QCOMPARE(w->lst_cats_to_ask->property("horizontal_extent").toInt(),
-                 QFontMetrics(w->font()).horizontalAdvance(longest + QLatin1Char(' ')));
+            QFontMetrics(w->font()).horizontalAdvance(longest + QLatin1Char(' ')));
         // ">>" and the category start: no category, no test.
         QTest::mouseClick(w->cmd_remove_all_cat, Qt::LeftButton);
         QCOMPARE(w->lst_cats_not_to_ask->count(), 17);
@@ -519,15 +515,15 @@ private Q_SLOTS:
         QVERIFY(w);
         w->askwrong->setChecked(true);
         QTest::mouseClick(w->cmd_remove_all_cat, Qt::LeftButton);
-        const QList<QListWidgetItem*> found =
-            w->lst_cats_not_to_ask->findItems(QStringLiteral("DataWindow"), Qt::MatchExactly);
+        const QList<QListWidgetItem*> found
+            = w->lst_cats_not_to_ask->findItems(QStringLiteral("DataWindow"), Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
         found.first()->setSelected(true);
         QTest::mouseClick(w->cmd_add_cat, Qt::LeftButton);
-        QCOMPARE(category_lists::items_of(w->lst_cats_to_ask), QStringList{QStringLiteral("DataWindow")});
+        QCOMPARE(category_lists::items_of(w->lst_cats_to_ask), QStringList { QStringLiteral("DataWindow") });
         QTest::mouseClick(w->cmd_start_cat_quiz, Qt::LeftButton);
         auto& s = state();
-        QCOMPARE(QuestStandIn::calls, 1);
+        QVERIFY(first_question_shown());
         QCOMPARE(s.quiz_mode, QStringLiteral("CATEGORIES"));
         QCOMPARE(s.category_quiz, qint16(-1));
         QCOMPARE(s.category_selected[4], qint16(-1));
@@ -546,7 +542,7 @@ private Q_SLOTS:
     // records the results file lists as wrong among the quiz's questions.
     void wrong_answers_of_last_time()
     {
-        TestEnv::write_file(QStringLiteral("70318.STUDENT.results"), results_file({5, 21, 185, 6, 189}));
+        TestEnv::write_file(QStringLiteral("70318.STUDENT.results"), results_file({ 5, 21, 185, 6, 189 }));
         pick_a_quiz* w = open_from_start_screen();
         QVERIFY(w);
         w->random_questions->setChecked(true);
@@ -554,14 +550,14 @@ private Q_SLOTS:
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         auto& s = state();
         QCOMPARE(s.quiz_mode, QStringLiteral("SAVED_WRONG"));
-        QCOMPARE(asked_records(), (QList<int>{5, 21, 185}));
+        QCOMPARE(asked_records(), (QList<int> { 5, 21, 185 }));
         // Marked as asked, and nothing else.
         QList<int> marked;
         for (int r = 1; r <= 2000; ++r) {
             if (s.question_results[at(r)] == QLatin1String("1"))
                 marked << r;
         }
-        QCOMPARE(marked, (QList<int>{5, 6, 21, 185, 189})); // the other quiz's wrong answers stay
+        QCOMPARE(marked, (QList<int> { 5, 6, 21, 185, 189 })); // the other quiz's wrong answers stay
     }
 
     void retake_without_wrong_answers()
@@ -596,11 +592,11 @@ private Q_SLOTS:
         close_tips(w);
         w = reload(w, false);
         QVERIFY(w);
-        QCOMPARE(QuestStandIn::calls, 1);
+        QVERIFY(first_question_shown());
         QCOMPARE(s.retake_run, qint16(1));
         QCOMPARE(s.retake_quiz, qint16(0));
         QCOMPARE(s.quiz_mode, QStringLiteral("IMMEDIATE_WRONG"));
-        QCOMPARE(asked_records(), (QList<int>{7, 11}));
+        QCOMPARE(asked_records(), (QList<int> { 7, 11 }));
         QVERIFY(w->which_quiz_3->isChecked() && w->askwrong->isChecked());
         QVERIFY(!w->form_visible());
         QVERIFY(w->findChild<tip_of_day::TipDialog*>()); // the tip is still offered
@@ -644,8 +640,8 @@ private Q_SLOTS:
         QVERIFY(server.listen());
         server.status = status;
         server.body = body;
-        QVERIFY(settings_store::save(QStringLiteral("tavix"), QStringLiteral("web"), QStringLiteral("host"),
-                                     server.base()));
+        QVERIFY(settings_store::save(
+            QStringLiteral("tavix"), QStringLiteral("web"), QStringLiteral("host"), server.base()));
         pick_a_quiz* w = open_from_start_screen();
         QVERIFY(w);
         const bool newer = message.startsWith(QLatin1String("There is"));
@@ -662,7 +658,7 @@ private Q_SLOTS:
             QVERIFY(env.shell_log().empty());
         }
         QCOMPARE(TestEnv::read_file(env.program_folder() + QStringLiteral("Version.txt")),
-                 status == 200 ? QByteArray("\"" + body + "\"\r\n") : QByteArray("\"\"\r\n"));
+            status == 200 ? QByteArray("\"" + body + "\"\r\n") : QByteArray("\"\"\r\n"));
     }
 
     void upgrade_check_cancel_and_no_server()
@@ -694,7 +690,7 @@ private Q_SLOTS:
         close_tips(w);
         // Start-up tips turned off: the load shows none, the menu still does.
         settings_store::save(QStringLiteral("tip_of_day"), QStringLiteral("test_pick_a_quiz"),
-                             QStringLiteral("show_at_startup"), QStringLiteral("0"));
+            QStringLiteral("show_at_startup"), QStringLiteral("0"));
         w = reload(w);
         QVERIFY(!w->findChild<tip_of_day::TipDialog*>());
         w->mnuShowTip->trigger();
@@ -714,7 +710,7 @@ private Q_SLOTS:
                                   "Cards show you ONLY the question (no possible answers, exhibits, or diagrams).  "
                                   "NOTE:  Some questions may not make sense in this mode, which may require the use "
                                   "of regular testing mode."),
-                   QStringLiteral("Tavix Flash Cards"));
+            QStringLiteral("Tavix Flash Cards"));
         QVERIFY(forms::is_loaded(QStringLiteral("Security")));
         QVERIFY(forms::find(QStringLiteral("Security"))->isVisible());
         QVERIFY(!forms::is_loaded(QStringLiteral("pick_a_quiz")));
@@ -727,8 +723,8 @@ private Q_SLOTS:
     {
         pick_a_quiz* w = open_from_start_screen();
         QVERIFY(w);
-        for (const char* name : {"70318.O BRIEN.results", "70318.O BRIEN.categ.results", "history.70318.O BRIEN.htm",
-                                 "70318.o'brien.results"})
+        for (const char* name : { "70318.O BRIEN.results", "70318.O BRIEN.categ.results", "history.70318.O BRIEN.htm",
+                 "70318.o'brien.results" })
             TestEnv::write_file(QString::fromLatin1(name), "x");
         w->txtstudentname->setText(QStringLiteral("o'brien"));
         env.boxes().answers.push_back(dialogs::Answer::No);
@@ -740,10 +736,10 @@ private Q_SLOTS:
         ok();
         w->mnu_resetuserhistory->trigger();
         QCOMPARE(env.boxes().journal[2].text,
-                 QStringLiteral("Are you sure you want to clear all history for user o'brien?"));
+            QStringLiteral("Are you sure you want to clear all history for user o'brien?"));
         QCOMPARE(env.boxes().journal[2].title, QStringLiteral("Clear History?"));
         expect_box(QStringLiteral("o'brien history has been cleared."));
-        for (const char* name : {"70318.O BRIEN.results", "70318.O BRIEN.categ.results", "history.70318.O BRIEN.htm"})
+        for (const char* name : { "70318.O BRIEN.results", "70318.O BRIEN.categ.results", "history.70318.O BRIEN.htm" })
             QVERIFY2(!QFile::exists(QString::fromLatin1(name)), name);
         QVERIFY(QFile::exists(QStringLiteral("70318.o'brien.results"))); // never a file of the raw text
     }
@@ -825,5 +821,12 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPickAQuiz)
+int main(int argc, char* argv[])
+{
+    // The test window's web view shares its OpenGL contexts with the windows.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestPickAQuiz test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_pick_a_quiz.moc"

@@ -5,12 +5,14 @@
 #include "platform/error_log.h"
 #include "platform/form.h"
 #include "platform/program_run.h"
+#include "platform/settings_store.h"
 #include "shell/about1.h"
 #include "shell/about_text.h"
 #include "shell/bank_selection.h"
 #include "shell/ctooltip.h"
 #include "shell/form_registry.h"
 #include "shell/loading.h"
+#include "shell/maker_site.h"
 #include "shell/utilities.h"
 #include "state/program_state.h"
 #include "support/test_env.h"
@@ -20,11 +22,17 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace {
+namespace
+{
 // Stands in for any window of the program and records when it is unloaded.
-class Recorder final : public Form {
+class Recorder final : public Form
+{
 public:
-    Recorder(const QString& name, QStringList* log) : Form(name, FormKind::TopLevel), m_log(log) {}
+    Recorder(const QString& name, QStringList* log)
+        : Form(name, FormKind::TopLevel)
+        , m_log(log)
+    {
+    }
 
 protected:
     void form_unload(bool&) override { *m_log << form_name(); }
@@ -34,7 +42,8 @@ private:
 };
 } // namespace
 
-class TestShell : public QObject {
+class TestShell : public QObject
+{
     Q_OBJECT
     TestEnv env;
 
@@ -77,7 +86,7 @@ private Q_SLOTS:
         QCOMPARE(s.record_count, qint16(accepted ? 190 : 0));
         if (!accepted) {
             QCOMPARE(env.boxes().journal.back().text,
-                     QStringLiteral("Please Use the Shortcuts on the Start Menu to run the Practice tests."));
+                QStringLiteral("Please Use the Shortcuts on the Start Menu to run the Practice tests."));
             QCOMPARE(env.boxes().journal.back().title, QStringLiteral("Tavix Practice Tests"));
         }
     }
@@ -100,11 +109,11 @@ private Q_SLOTS:
     void multi_exam_products()
     {
         auto& s = state();
-        for (const char* p : {"50011", "50012", "50013", "56911"}) {
+        for (const char* p : { "50011", "50012", "50013", "56911" }) {
             s.product_number = QString::fromLatin1(p);
             QVERIFY(is_multi_exam_product());
         }
-        for (const char* p : {"70318", "", "5001"}) {
+        for (const char* p : { "70318", "", "5001" }) {
             s.product_number = QString::fromLatin1(p);
             QVERIFY(!is_multi_exam_product());
         }
@@ -133,6 +142,52 @@ private Q_SLOTS:
         QCOMPARE(subexam_slot(3), std::nullopt);
     }
 
+    // The one position-to-record rule with the callers' difference: while a
+    // multi-exam product has no exam part chosen, the question display keeps
+    // the plain mapping and the tallies read record 0.
+    void position_slots()
+    {
+        auto& s = state();
+        s.quiz_step = 4;
+        s.quiz_offset = 2;
+        s.question_order[3] = 5; // plain: record 18
+        s.icnd_slots[18] = 777;
+        const auto both = [&s] {
+            return std::pair { position_slot(s, 3, UnchosenPart::PlainMapping),
+                position_slot(s, 3, UnchosenPart::NoRecord) };
+        };
+        QCOMPARE(both(), (std::pair<qint16, qint16> { 18, 18 })); // not a multi-exam product
+        s.product_number = QStringLiteral("50013");
+        s.exam_part = QStringLiteral("icnd");
+        QCOMPARE(both(), (std::pair<qint16, qint16> { 777, 777 }));
+        s.retake_run = 1;
+        QCOMPARE(both(), (std::pair<qint16, qint16> { 18, 18 }));
+        s.retake_run = 0;
+        s.exam_part = QStringLiteral("combo");
+        QCOMPARE(both(), (std::pair<qint16, qint16> { 18, 18 }));
+        s.exam_part.clear();
+        QCOMPARE(both(), (std::pair<qint16, qint16> { 18, 0 }));
+        s.icnd_slots[18] = 2001; // a table entry past the records is never returned
+        s.exam_part = QStringLiteral("icnd");
+        QVERIFY_THROWS_EXCEPTION(AppError, position_slot(s, 3, UnchosenPart::NoRecord));
+        QVERIFY_THROWS_EXCEPTION(AppError, position_slot(s, 2001, UnchosenPart::PlainMapping));
+    }
+
+    // Every address on the maker's site: paths and queries kept as given, a
+    // bare host over the caller's scheme, a stored base address as it is.
+    void maker_addresses()
+    {
+        QCOMPARE(
+            maker_url(QStringLiteral("/s.asp?name=C# 1")), QStringLiteral("https://www.tavix.example/s.asp?name=C# 1"));
+        QCOMPARE(maker_url(QStringLiteral("/p.htm"), BareHostScheme::Http),
+            QStringLiteral("http://www.tavix.example/p.htm"));
+        QVERIFY(settings_store::save(QStringLiteral("tavix"), QStringLiteral("web"), QStringLiteral("host"),
+            QStringLiteral("http://127.0.0.1:8123/")));
+        QCOMPARE(maker_url(QStringLiteral("/p.htm")), QStringLiteral("http://127.0.0.1:8123/p.htm"));
+        QCOMPARE(
+            maker_url(QStringLiteral("/p.htm"), BareHostScheme::Http), QStringLiteral("http://127.0.0.1:8123/p.htm"));
+    }
+
     void mail_link_is_passed_unchanged()
     {
         open_mail_to(nullptr, QStringLiteral("a b&c@example.com"));
@@ -149,11 +204,12 @@ private Q_SLOTS:
         for (const QString& name : quit_order())
             forms::register_form(name, [name, &unloaded] { return new Recorder(name, &unloaded); });
         // Only some windows are loaded; the others are left alone.
-        for (const char* name : {"Welcome", "MDI_MAIN", "quest", "About1"})
+        for (const char* name : { "Welcome", "MDI_MAIN", "quest", "About1" })
             forms::load(QString::fromLatin1(name));
         quit_program();
-        QCOMPARE(unloaded, (QStringList{QStringLiteral("About1"), QStringLiteral("quest"), QStringLiteral("Welcome"),
-                                        QStringLiteral("MDI_MAIN")}));
+        QCOMPARE(unloaded,
+            (QStringList { QStringLiteral("About1"), QStringLiteral("quest"), QStringLiteral("Welcome"),
+                QStringLiteral("MDI_MAIN") }));
         QVERIFY(env.program_ended());
         // No closing question was asked of any window.
         QVERIFY(env.boxes().journal.empty());
@@ -184,8 +240,8 @@ private Q_SLOTS:
         s.bank_version = QStringLiteral("5.67");
         s.author_email = QStringLiteral("author@example.com");
         QCOMPARE(about_product_details(),
-                 QStringLiteral("PRODUCT DETAILS:  (scroll down)\r\nPart Number: 70318\r\nProd Name: Exam\r\n"
-                                "Version:   5.67\r\nTest Name: Exam\r\nE-mail:    author@example.com\r\n"));
+            QStringLiteral("PRODUCT DETAILS:  (scroll down)\r\nPart Number: 70318\r\nProd Name: Exam\r\n"
+                           "Version:   5.67\r\nTest Name: Exam\r\nE-mail:    author@example.com\r\n"));
         QCOMPARE(about_picture_name(), QStringLiteral("oemsplash.gif"));
         s.oem_code = QStringLiteral("norv");
         QCOMPARE(about_picture_name(), QStringLiteral("norvoptions.jpg"));
@@ -239,8 +295,9 @@ private Q_SLOTS:
             splash->SplashTimer_Timer();
             captions << splash->lblLoading->text();
         }
-        QCOMPARE(captions, (QStringList{QStringLiteral("."), QStringLiteral(".."), QStringLiteral("..."), QString(),
-                                        QStringLiteral("."), QStringLiteral("..")}));
+        QCOMPARE(captions,
+            (QStringList { QStringLiteral("."), QStringLiteral(".."), QStringLiteral("..."), QString(),
+                QStringLiteral("."), QStringLiteral("..") }));
         QCOMPARE(s.modal_wait, qint16(0));
         QVERIFY(!forms::is_loaded(QStringLiteral("loading")));
 

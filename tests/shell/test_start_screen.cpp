@@ -15,7 +15,8 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
-class TestStartScreen : public QObject {
+class TestStartScreen : public QObject
+{
     Q_OBJECT
     TestEnv env;
 
@@ -49,7 +50,7 @@ private Q_SLOTS:
         QCOMPARE(s.record_count, qint16(188));
         QCOMPARE(s.questions_to_ask, qint16(47));
         QCOMPARE(s.test_number, QStringLiteral("70318"));
-        for (int i : {1, 2, 3, 4, 5, 191, 2000}) {
+        for (int i : { 1, 2, 3, 4, 5, 191, 2000 }) {
             QCOMPARE(s.questions[static_cast<std::size_t>(i)].qid, qint16(i));
             QCOMPARE(s.questions[static_cast<std::size_t>(i)].quiz_group, qint16((i - 1) % 4 + 1));
         }
@@ -105,10 +106,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("survey_done");
         QTest::addColumn<bool>("visible");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("three tests") << QStringLiteral("3") << QStringLiteral("yes") << false << QStringLiteral("Submit Feedback");
+        QTest::newRow("three tests") << QStringLiteral("3") << QStringLiteral("yes") << false
+                                     << QStringLiteral("Submit Feedback");
         QTest::newRow("four tests") << QStringLiteral("4") << QString() << true << QStringLiteral("Submit Feedback");
-        QTest::newRow("survey done") << QStringLiteral("4") << QStringLiteral("yes") << true << QStringLiteral("Update Feedback");
-        QTest::newRow("case matters") << QStringLiteral("9") << QStringLiteral("Yes") << true << QStringLiteral("Submit Feedback");
+        QTest::newRow("survey done") << QStringLiteral("4") << QStringLiteral("yes") << true
+                                     << QStringLiteral("Update Feedback");
+        QTest::newRow("case matters") << QStringLiteral("9") << QStringLiteral("Yes") << true
+                                      << QStringLiteral("Submit Feedback");
+        // Read as the end of a test counts it: the leading number.
+        QTest::newRow("leading number") << QStringLiteral("5 tests") << QString() << true
+                                        << QStringLiteral("Submit Feedback");
     }
     void feedback_link()
     {
@@ -140,8 +147,8 @@ private Q_SLOTS:
         QCOMPARE(env.boxes().journal.size(), std::size_t(1));
         QCOMPARE(env.boxes().journal[0].title, QStringLiteral("File Permissions"));
         QCOMPARE(env.boxes().journal[0].text,
-                 QStringLiteral("You do not appear to have file system permissions.  Please log off and log on as "
-                                "administrator."));
+            QStringLiteral("You do not appear to have file system permissions.  Please log off and log on as "
+                           "administrator."));
         QVERIFY(TestEnv::read_file(QStringLiteral("error.log")).contains("Welcome75 - Path/File access error"));
     }
 
@@ -162,22 +169,23 @@ private Q_SLOTS:
             << -1 << QStringLiteral(" Practice") << true << true;
         QTest::newRow("table order decides") << QByteArray() << QByteArray("x norv_a vmx_b\n") << QStringLiteral("vmx")
                                              << 0 << -1 << QStringLiteral(" Practice") << true << true;
-        QTest::newRow("no underscore, no edition") << QByteArray() << QByteArray("vmx qdr norv\n") << QString() << 0 << 0
-                                                   << QStringLiteral(" Practice") << false << true;
-        QTest::newRow("maker gives support") << QByteArray("partner\r\n  tavix  \r\n") << QByteArray()
-                                             << QStringLiteral("partner") << 0 << 0 << QStringLiteral(" Practice")
-                                             << false << true;
-        QTest::newRow("partner gives support") << QByteArray("partner\r\nhelp@partner.example\r\n") << QByteArray()
-                                               << QStringLiteral("partner") << 1 << 0 << QStringLiteral(" Practice")
-                                               << false << true;
+        QTest::newRow("no underscore, no edition") << QByteArray() << QByteArray("vmx qdr norv\n") << QString() << 0
+                                                   << 0 << QStringLiteral(" Practice") << false << true;
+        QTest::newRow("maker gives support")
+            << QByteArray("partner\r\n  tavix  \r\n") << QByteArray() << QStringLiteral("partner") << 0 << 0
+            << QStringLiteral(" Practice") << false << true;
+        QTest::newRow("partner gives support")
+            << QByteArray("partner\r\nhelp@partner.example\r\n") << QByteArray() << QStringLiteral("partner") << 1 << 0
+            << QStringLiteral(" Practice") << false << true;
         QTest::newRow("brand prefix") << QByteArray("eTestRove\r\nhelp@partner.example\r\n") << QByteArray()
                                       << QStringLiteral("eTestRove") << 1 << 0
                                       << QStringLiteral("Testrove Practice Test for: ") << false << true;
-        QTest::newRow("brand prefix needs own support") << QByteArray("ETESTROVE\r\nTAVIX\r\n") << QByteArray()
-                                                        << QStringLiteral("ETESTROVE") << 0 << 0
-                                                        << QStringLiteral(" Practice Test for: ") << false << true;
-        QTest::newRow("norv file without log") << QByteArray("norv\r\nTAVIX\r\n") << QByteArray() << QStringLiteral("norv")
-                                               << 0 << 0 << QStringLiteral(" Practice") << false << false;
+        QTest::newRow("brand prefix needs own support")
+            << QByteArray("ETESTROVE\r\nTAVIX\r\n") << QByteArray() << QStringLiteral("ETESTROVE") << 0 << 0
+            << QStringLiteral(" Practice Test for: ") << false << true;
+        QTest::newRow("norv file without log")
+            << QByteArray("norv\r\nTAVIX\r\n") << QByteArray() << QStringLiteral("norv") << 0 << 0
+            << QStringLiteral(" Practice") << false << false;
         QTest::newRow("one line") << QByteArray("qdr\r\n") << QByteArray() << QStringLiteral("qdr") << 1 << 0
                                   << QStringLiteral(" Practice") << false << true;
     }
@@ -228,11 +236,12 @@ private Q_SLOTS:
         w->lblFeedback_Click();
         QVERIFY(env.shell_log().empty());
         QCOMPARE(settings_store::get(QStringLiteral("tavix"), QStringLiteral("70318"), QStringLiteral("survey_done"),
-                                     QStringLiteral("no")),
-                 QStringLiteral("no"));
+                     QStringLiteral("no")),
+            QStringLiteral("no"));
         QCOMPARE(env.boxes().journal[0].title, QStringLiteral("Submit Feedback"));
-        QCOMPARE(env.boxes().journal[0].text, QStringLiteral("You will need a internet connection to do this.\r\n"
-                                                             "We will now launch a web browser to connect to our site."));
+        QCOMPARE(env.boxes().journal[0].text,
+            QStringLiteral("You will need a internet connection to do this.\r\n"
+                           "We will now launch a web browser to connect to our site."));
 
         // Cancel in the address box: an empty address is stored and sent.
         s.exam_title = QStringLiteral("C# & .NET #1");
@@ -240,15 +249,16 @@ private Q_SLOTS:
         env.boxes().inputs.push_back(QString());
         w->lblFeedback_Click();
         QCOMPARE(env.shell_log().size(), std::size_t(1));
-        QCOMPARE(env.shell_log()[0].target, QStringLiteral("https://www.tavix.example/survey/survey.asp?prodid=70318"
-                                                           "&email=&name=C%23 & .NET %231"));
+        QCOMPARE(env.shell_log()[0].target,
+            QStringLiteral("https://www.tavix.example/survey/survey.asp?prodid=70318"
+                           "&email=&name=C%23 & .NET %231"));
         QCOMPARE(env.shell_log()[0].show_mode, 3);
         QCOMPARE(settings_store::get(QStringLiteral("tavix"), QStringLiteral("70318"), QStringLiteral("survey_done")),
-                 QStringLiteral("yes"));
+            QStringLiteral("yes"));
 
         // Once an address is stored, it is not asked for again.
         QVERIFY(settings_store::save(QStringLiteral("tavixtest"), QStringLiteral("order"), QStringLiteral("email"),
-                                     QStringLiteral("me@example.com")));
+            QStringLiteral("me@example.com")));
         env.boxes().answers.push_back(dialogs::Answer::OK);
         w->lblFeedback_Click();
         QVERIFY(env.shell_log().back().target.contains(QStringLiteral("&email=me@example.com&")));
@@ -259,7 +269,8 @@ private Q_SLOTS:
     {
         Welcome* w = load_start_screen();
         w->lblEULALink_Click();
-        QCOMPARE(env.shell_log().back().target, QStringLiteral("file:///") + env.program_folder() + QStringLiteral("EULA.txt"));
+        QCOMPARE(env.shell_log().back().target,
+            QStringLiteral("file:///") + env.program_folder() + QStringLiteral("EULA.txt"));
         QCOMPARE(env.shell_log().back().show_mode, 3);
         w->author_name2_Click();
         QCOMPARE(env.shell_log().back().target, QStringLiteral("mailto:") + state().author_email);

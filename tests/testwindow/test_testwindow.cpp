@@ -26,7 +26,8 @@
 using fixture::at;
 using fixture::record;
 
-namespace {
+namespace
+{
 const QString kCrLf = QStringLiteral("\r\n");
 
 // The page's fixed parts around the kind block.
@@ -94,7 +95,8 @@ PageFields page_with(const QMap<QString, bool>& ticked, std::optional<QString> t
 void write_ini(const QString& path, const QByteArray& text) { TestEnv::write_file(path, text); }
 } // namespace
 
-class TestTestWindow : public QObject {
+class TestTestWindow : public QObject
+{
     Q_OBJECT
     TestEnv env;
 
@@ -103,7 +105,7 @@ private Q_SLOTS:
     {
         env.init();
         fixture::load_bank(env);
-        fixture::set_up_test({1, 2, 3});
+        fixture::set_up_test({ 1, 2, 3 });
     }
     void cleanup() { env.cleanup(); }
 
@@ -114,13 +116,12 @@ private Q_SLOTS:
         set_page_state(QStringLiteral("Radio_Button"), 2);
         question_record r = two_answers();
         r.chosen_flags[2] = 1;
-        const QString expected
-            = page_start(12, QStringLiteral("Arial"), 3) + QStringLiteral("What is <b>x</b>?<p>")
+        const QString expected = page_start(12, QStringLiteral("Arial"), 3) + QStringLiteral("What is <b>x</b>?<p>")
             + QStringLiteral("<SCRIPT LANGUAGE=VBScript>\r\nvarcount=2\r\n questiontype=\"radio\" </SCRIPT>\r\n")
             + QStringLiteral("<table border='0' cellpadding='2' cellspacing='1' width='100%'>")
             + QStringLiteral(
-                  "<tr><td width='25' valign='top'>\r\n\r\n<input  type=radio accesskey=\"a\"  name=\"radio1\" "
-                  "value=V1>A.\t</td><td>\r\nAlpha</option><br></td></tr>\r\n")
+                "<tr><td width='25' valign='top'>\r\n\r\n<input  type=radio accesskey=\"a\"  name=\"radio1\" "
+                "value=V1>A.\t</td><td>\r\nAlpha</option><br></td></tr>\r\n")
             + QStringLiteral("<tr><td width='25' valign='top'>\r\n\r\n<input checked type=radio accesskey=\"b\"  "
                              "name=\"radio1\" value=V2>B.\t</td><td>\r\nBeta</option><br></td></tr>\r\n")
             + QStringLiteral("</td></tr></table>") + instruction_row(QStringLiteral("Select the 1 Best Answer."))
@@ -133,13 +134,12 @@ private Q_SLOTS:
         set_page_state(QStringLiteral("Check_Box"), 2, 3);
         question_record r = two_answers();
         r.chosen_flags[1] = 1;
-        const QString expected
-            = page_start(12, QStringLiteral("Arial"), 3) + QStringLiteral("What is <b>x</b>?<p>")
+        const QString expected = page_start(12, QStringLiteral("Arial"), 3) + QStringLiteral("What is <b>x</b>?<p>")
             + QStringLiteral("<SCRIPT LANGUAGE=VBScript>\r\nvarcount=2\r\n questiontype=\"multiple\" </SCRIPT>\r\n")
             + QStringLiteral("<table border='0' cellpadding='2' cellspacing='1' width='100%'>")
             + QStringLiteral(
-                  "<tr><td width='25' valign='top'>\r\n<input type=checkbox accesskey=\"a\" checked name=ans1 "
-                  "value=1>A.\t</td><td>\r\nAlpha</option><br></td></tr>\r\n")
+                "<tr><td width='25' valign='top'>\r\n<input type=checkbox accesskey=\"a\" checked name=ans1 "
+                "value=1>A.\t</td><td>\r\nAlpha</option><br></td></tr>\r\n")
             + QStringLiteral("<tr><td width='25' valign='top'>\r\n<input type=checkbox accesskey=\"b\"  name=ans2 "
                              "value=2>B.\t</td><td>\r\nBeta</option><br></td></tr>\r\n")
             + QStringLiteral("</td></tr></table>") + instruction_row(QStringLiteral("Select the 3 best answers."))
@@ -199,8 +199,8 @@ private Q_SLOTS:
         state().show_answer_count = static_cast<qint16>(show_count);
         question_record r = two_answers();
         QCOMPARE(build_question_html(r),
-                 page_start(12, QStringLiteral("Arial"), 3) + QStringLiteral("What is <b>x</b>?<p>") + block
-                     + instruction_row(instruction) + kScripts + QStringLiteral("</BODY>"));
+            page_start(12, QStringLiteral("Arial"), 3) + QStringLiteral("What is <b>x</b>?<p>") + block
+                + instruction_row(instruction) + kScripts + QStringLiteral("</BODY>"));
     }
 
     void empty_option_table_and_answer_rows()
@@ -223,8 +223,8 @@ private Q_SLOTS:
         set_page_state(QStringLiteral("Radio_Button"), 2);
         question_record r = two_answers();
         r.exhibits
-            = {QString(), QStringLiteral("notes.txt"), QStringLiteral("labprog.exe"), QStringLiteral("more.TXT")};
-        r.diagrams = {QString(), QStringLiteral("xxsim"), QStringLiteral("config.txt"), QStringLiteral("net.gif")};
+            = { QString(), QStringLiteral("notes.txt"), QStringLiteral("labprog.exe"), QStringLiteral("more.TXT") };
+        r.diagrams = { QString(), QStringLiteral("xxsim"), QStringLiteral("config.txt"), QStringLiteral("net.gif") };
         r.tutor_media = QStringLiteral("intro");
         const QString page = build_question_html(r);
         const QString exhibit1
@@ -245,12 +245,11 @@ private Q_SLOTS:
         // The embedded player, and the diagram names that are never pictures.
         state().embed_media_player = 1;
         r.tutor_media = QStringLiteral("intro.mp3");
-        r.diagrams = {QString(), QStringLiteral("pic.gif"), QStringLiteral("2950"), QStringLiteral("1900")};
+        r.diagrams = { QString(), QStringLiteral("pic.gif"), QStringLiteral("2950"), QStringLiteral("1900") };
         const QString embedded = build_question_html(r);
         QVERIFY(embedded.contains(QStringLiteral("<hr>Diagram  1<br>")));
         QVERIFY(!embedded.contains(QStringLiteral("Diagram  2")) && !embedded.contains(QStringLiteral("Diagram  3")));
-        QVERIFY(embedded.contains(
-            QStringLiteral("<hr>Click the Play Button to Start the Online Tutor<br><br>\r\n")
+        QVERIFY(embedded.contains(QStringLiteral("<hr>Click the Play Button to Start the Online Tutor<br><br>\r\n")
             + media_player_html(QStringLiteral("http://www.tavix.example/tavixTV/tests/70318/intro.mp3"))
             + QStringLiteral("\r\n<br><p align=\"center\">\r\n<a target=\"_blank\" href=\"")
             + media_player_download_address()
@@ -260,20 +259,20 @@ private Q_SLOTS:
     void media_player_block()
     {
         QCOMPARE(media_player_html(QStringLiteral("x.wmv")),
-                 QStringLiteral("<center>\r\n<object classid=\"clsid:22D6F312-B0F6-11D0-94AB-0080C74C7E95\" "
-                                "id=\"MediaPlayer1\">\r\n  <param name=\"AutoStart\" value=\"0\">\r\n"
-                                "  <param name=\"Filename\" value=\"x.wmv\">\r\n</object>\r\n</center>\r\n"));
+            QStringLiteral("<center>\r\n<object classid=\"clsid:22D6F312-B0F6-11D0-94AB-0080C74C7E95\" "
+                           "id=\"MediaPlayer1\">\r\n  <param name=\"AutoStart\" value=\"0\">\r\n"
+                           "  <param name=\"Filename\" value=\"x.wmv\">\r\n</object>\r\n</center>\r\n"));
         QCOMPARE(tutor_address(QStringLiteral("a.WAV")),
-                 QStringLiteral("http://www.tavix.example/tavixTV/tests/70318/a.WAV"));
+            QStringLiteral("http://www.tavix.example/tavixTV/tests/70318/a.WAV"));
     }
 
     void image_paths_and_font_size()
     {
         const QString folder = QStringLiteral("/m/");
         QCOMPARE(prefix_first_image(QStringLiteral("a <img src=\"x.gif\"> <img src=\"y.gif\">"), folder),
-                 QStringLiteral("a <img src=\"/m/x.gif\"> <img src=\"y.gif\">"));
-        QCOMPARE(prefix_first_image(QStringLiteral("<IMG SRC=\"x.gif\">"), folder),
-                 QStringLiteral("<IMG SRC=\"x.gif\">"));
+            QStringLiteral("a <img src=\"/m/x.gif\"> <img src=\"y.gif\">"));
+        QCOMPARE(
+            prefix_first_image(QStringLiteral("<IMG SRC=\"x.gif\">"), folder), QStringLiteral("<IMG SRC=\"x.gif\">"));
         QCOMPARE(prefix_first_image(QStringLiteral("<img src=x.gif>"), folder), QStringLiteral("<img src=x.gif>"));
         QVERIFY_THROWS_EXCEPTION(
             AppError, prefix_first_image(QString(40000, QLatin1Char(' ')) + QStringLiteral("<img src=\"a\">"), folder));
@@ -310,19 +309,18 @@ private Q_SLOTS:
     {
         auto& s = state();
         QCOMPARE(quest_caption(3, 20),
-                 QStringLiteral(
-                     "Tavix Practice Test for PowerBuilder Developer Associate Ver. 7 (510-304) - Question  3 of 20"));
+            QStringLiteral(
+                "Tavix Practice Test for PowerBuilder Developer Associate Ver. 7 (510-304) - Question  3 of 20"));
         s.oem_own_support = -1;
         s.oem_code = QStringLiteral("etestrove");
-        QCOMPARE(
-            quest_caption(21, 20),
+        QCOMPARE(quest_caption(21, 20),
             QStringLiteral(
                 "Testrove Practice Test for: PowerBuilder Developer Associate Ver. 7 (510-304) - Question  21 of 20"));
         s.oem_own_support = 0;
         s.product_number = QStringLiteral("30301");
         QCOMPARE(quest_caption(1, 2),
-                 QStringLiteral(
-                     "Felgrin Merrow Practice test for CCNA(r) powered by the Tavix Test Engine - Question  1 of 2"));
+            QStringLiteral(
+                "Felgrin Merrow Practice test for CCNA(r) powered by the Tavix Test Engine - Question  1 of 2"));
     }
 
     void record_of_a_position()
@@ -346,13 +344,13 @@ private Q_SLOTS:
         s.shuffle_answers = 1;
         question_record r = record(57);
         const AnswerOrder order = answer_order(count_answers(r), r.answer_type);
-        QVERIFY(order != (AnswerOrder {0, 1, 2, 3, 4, 5, 6}));
+        QVERIFY(order != (AnswerOrder { 0, 1, 2, 3, 4, 5, 6 }));
         // Fill-in and "no_reorder" keep the stored order.
-        QCOMPARE(answer_order(4, QStringLiteral("FILL_in")), (AnswerOrder {0, 1, 2, 3, 4, 5, 6}));
-        QCOMPARE(answer_order(4, QStringLiteral("NO_REORDER")), (AnswerOrder {0, 1, 2, 3, 4, 5, 6}));
+        QCOMPARE(answer_order(4, QStringLiteral("FILL_in")), (AnswerOrder { 0, 1, 2, 3, 4, 5, 6 }));
+        QCOMPARE(answer_order(4, QStringLiteral("NO_REORDER")), (AnswerOrder { 0, 1, 2, 3, 4, 5, 6 }));
         // Only positions up to the answer count move.
         question_record gap;
-        gap.answers = {QString(), QStringLiteral("a"), QStringLiteral("b"), QString(), QStringLiteral("d")};
+        gap.answers = { QString(), QStringLiteral("a"), QStringLiteral("b"), QString(), QStringLiteral("d") };
         QCOMPARE(count_answers(gap), qint16(3));
         for (int round = 0; round < 20; ++round) {
             const AnswerOrder o = answer_order(3, QStringLiteral("single_answer"));
@@ -368,7 +366,7 @@ private Q_SLOTS:
             QCOMPARE(r.correct_flags[i], record(57).correct_flags[order[i]]);
         }
         const question_record before = r;
-        fix_answer_order(r, copy, AnswerOrder {0, 6, 5, 4, 3, 2, 1});
+        fix_answer_order(r, copy, AnswerOrder { 0, 6, 5, 4, 3, 2, 1 });
         QCOMPARE(r, before);
 
         question_record k;
@@ -381,8 +379,8 @@ private Q_SLOTS:
         QCOMPARE(decide_question_kind(k, true, -1), QStringLiteral("Sim"));
         k.diagrams[1] = QStringLiteral("XXSIM");
         QCOMPARE(decide_question_kind(k, true, -1), QStringLiteral("Fill_In"));
-        for (const auto& [marker, kind] : {std::pair {"xxxdnd", "Drag_Drop"}, std::pair {"xxxmssim", "MS_Sim"},
-                                           std::pair {"xxxmssim2", "MS_Sim2"}, std::pair {"winsim", "WinSim"}}) {
+        for (const auto& [marker, kind] : { std::pair { "xxxdnd", "Drag_Drop" }, std::pair { "xxxmssim", "MS_Sim" },
+                 std::pair { "xxxmssim2", "MS_Sim2" }, std::pair { "winsim", "WinSim" } }) {
             k.diagrams[1] = QString::fromLatin1(marker);
             QCOMPARE(decide_question_kind(k, true, -1), QString::fromLatin1(kind));
         }
@@ -396,12 +394,12 @@ private Q_SLOTS:
         question_record r;
         r.category = 3;
         QCOMPARE(question_status_line(r),
-                 QStringLiteral("Quiz B      PowerBuilder Developer Associate Ver. 7 (510-304) v5.67"));
+            QStringLiteral("Quiz B      PowerBuilder Developer Associate Ver. 7 (510-304) v5.67"));
         s.show_category_names = 1;
         s.quiz_choice = 6;
         QCOMPARE(question_status_line(r),
-                 QStringLiteral("      PowerBuilder Developer Associate Ver. 7 (510-304) v5.67 Category: ")
-                     + s.category_names[3]);
+            QStringLiteral("      PowerBuilder Developer Associate Ver. 7 (510-304) v5.67 Category: ")
+                + s.category_names[3]);
         r.category = 0;
         QVERIFY(question_status_line(r).endsWith(QStringLiteral(" Category: ")));
         r.category = 151;
@@ -416,21 +414,20 @@ private Q_SLOTS:
     void read_back()
     {
         question_record r;
-        r.chosen_flags = {0, 0, 0, 0, 1, 1, 1};
-        read_answer_back(QStringLiteral("Radio_Button"), 3, page_with({{QStringLiteral("radio1#1"), true}}), r,
-                         ReadBack::Next);
-        QCOMPARE(r.chosen_flags, (std::array<qint16, 7> {0, 0, 1, 0, 1, 1, 1}));
+        r.chosen_flags = { 0, 0, 0, 0, 1, 1, 1 };
+        read_answer_back(
+            QStringLiteral("Radio_Button"), 3, page_with({ { QStringLiteral("radio1#1"), true } }), r, ReadBack::Next);
+        QCOMPARE(r.chosen_flags, (std::array<qint16, 7> { 0, 0, 1, 0, 1, 1, 1 }));
 
         read_answer_back(QStringLiteral("Check_Box"), 4,
-                         page_with({{QStringLiteral("ans1#0"), true}, {QStringLiteral("ans4#0"), true}}), r,
-                         ReadBack::Next);
-        QCOMPARE(r.chosen_flags, (std::array<qint16, 7> {0, 1, 0, 0, 1, 0, 0}));
+            page_with({ { QStringLiteral("ans1#0"), true }, { QStringLiteral("ans4#0"), true } }), r, ReadBack::Next);
+        QCOMPARE(r.chosen_flags, (std::array<qint16, 7> { 0, 1, 0, 0, 1, 0, 0 }));
 
         // A page that cannot give its fields chooses nothing.
-        r.chosen_flags = {0, 1, 1, 1, 1, 1, 1};
+        r.chosen_flags = { 0, 1, 1, 1, 1, 1, 1 };
         read_answer_back(QStringLiteral("Radio_Button"), 6, PageFields {}, r, ReadBack::Next);
         QCOMPARE(r.chosen_flags, (std::array<qint16, 7> {}));
-        r.chosen_flags = {0, 1, 1, 1, 1, 1, 1};
+        r.chosen_flags = { 0, 1, 1, 1, 1, 1, 1 };
         read_answer_back(QStringLiteral("Check_Box"), 6, page_with({}), r, ReadBack::Next);
         QCOMPARE(r.chosen_flags, (std::array<qint16, 7> {}));
 
@@ -442,14 +439,15 @@ private Q_SLOTS:
 
         // Back does not keep a Windows task's option; Next does. Exercises read nothing.
         r.chosen_flags = {};
-        read_answer_back(QStringLiteral("WinSim"), 2, page_with({{QStringLiteral("radio1#0"), true}}), r,
-                         ReadBack::Back);
+        read_answer_back(
+            QStringLiteral("WinSim"), 2, page_with({ { QStringLiteral("radio1#0"), true } }), r, ReadBack::Back);
         QCOMPARE(r.chosen_flags[1], qint16(0));
-        read_answer_back(QStringLiteral("WinSim"), 2, page_with({{QStringLiteral("radio1#0"), true}}), r,
-                         ReadBack::Next);
+        read_answer_back(
+            QStringLiteral("WinSim"), 2, page_with({ { QStringLiteral("radio1#0"), true } }), r, ReadBack::Next);
         QCOMPARE(r.chosen_flags[1], qint16(1));
         const question_record before = r;
-        read_answer_back(QStringLiteral("Sim"), 2, page_with({{QStringLiteral("radio1#1"), true}}), r, ReadBack::Next);
+        read_answer_back(
+            QStringLiteral("Sim"), 2, page_with({ { QStringLiteral("radio1#1"), true } }), r, ReadBack::Next);
         QCOMPARE(r, before);
     }
 
@@ -464,28 +462,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("grade");
         QTest::addColumn<QString>("given");
-        const QStringList four = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")};
-        QTest::newRow("B and D") << "multi_answer" << four << QList<int> {2, 4} << QList<int> {2, 4} << QString() << 1
-                                 << " B D";
-        QTest::newRow("B alone") << "multi_answer" << four << QList<int> {2, 4} << QList<int> {2} << QString() << 99
+        const QStringList four = { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d") };
+        QTest::newRow("B and D") << "multi_answer" << four << QList<int> { 2, 4 } << QList<int> { 2, 4 } << QString()
+                                 << 1 << " B D";
+        QTest::newRow("B alone") << "multi_answer" << four << QList<int> { 2, 4 } << QList<int> { 2 } << QString() << 99
                                  << " B";
-        QTest::newRow("B C D") << "multi_answer" << four << QList<int> {2, 4} << QList<int> {2, 3, 4} << QString() << 99
-                               << " B C D";
+        QTest::newRow("B C D") << "multi_answer" << four << QList<int> { 2, 4 } << QList<int> { 2, 3, 4 } << QString()
+                               << 99 << " B C D";
         QTest::newRow("nothing, one correct")
-            << "single_answer" << four << QList<int> {1} << QList<int> {} << QString() << 99 << "";
+            << "single_answer" << four << QList<int> { 1 } << QList<int> {} << QString() << 99 << "";
         QTest::newRow("nothing, none correct")
             << "single_answer" << four << QList<int> {} << QList<int> {} << QString() << 1 << "";
         const QStringList forms
-            = {QStringLiteral("Data\u2013Window"), QStringLiteral("  dw  "), QString(), QStringLiteral("Pipe.")};
-        QTest::newRow("case and blanks") << "fill_in_the_blank" << forms << QList<int> {1} << QList<int> {} << "  DW "
+            = { QStringLiteral("Data\u2013Window"), QStringLiteral("  dw  "), QString(), QStringLiteral("Pipe.") };
+        QTest::newRow("case and blanks") << "fill_in_the_blank" << forms << QList<int> { 1 } << QList<int> {} << "  DW "
                                          << 1 << "  DW ";
         QTest::newRow("hyphen for en dash")
             << "FILL" << forms << QList<int> {} << QList<int> {} << "data-window" << 1 << "data-window";
-        QTest::newRow("typed en dash") << "fill_in_the_blank" << forms << QList<int> {1} << QList<int> {}
+        QTest::newRow("typed en dash") << "fill_in_the_blank" << forms << QList<int> { 1 } << QList<int> {}
                                        << "Data\u2013Window" << 99 << "Data\u2013Window";
         QTest::newRow("full stop missing")
-            << "fill_in_the_blank" << forms << QList<int> {1} << QList<int> {} << "pipe" << 99 << "pipe";
-        QTest::newRow("blank answers only") << "fill_in_the_blank" << QStringList {QStringLiteral(" "), QString()}
+            << "fill_in_the_blank" << forms << QList<int> { 1 } << QList<int> {} << "pipe" << 99 << "pipe";
+        QTest::newRow("blank answers only") << "fill_in_the_blank" << QStringList { QStringLiteral(" "), QString() }
                                             << QList<int> {} << QList<int> {} << "" << 99 << "";
     }
 
@@ -549,13 +547,13 @@ private Q_SLOTS:
         QCOMPARE(s.grade_flag, qint16(99));
 
         // A value longer than the reader's 59 characters is never met; a missing file fails every condition.
-        r.answers = {QString(), QStringLiteral("[banner]") + QString(60, QLatin1Char('x'))};
+        r.answers = { QString(), QStringLiteral("[banner]") + QString(60, QLatin1Char('x')) };
         write_ini(out, "[general]\r\nbanner=" + QByteArray(60, 'x') + "\r\n");
         s.current_question = r;
         check_answer();
         QCOMPARE(s.grade_flag, qint16(99));
         QFile::remove(out);
-        r.answers = {QString(), QStringLiteral("hostname=")};
+        r.answers = { QString(), QStringLiteral("hostname=") };
         s.current_question = r;
         check_answer();
         QCOMPARE(s.grade_flag, qint16(99));
@@ -628,13 +626,13 @@ private Q_SLOTS:
     void category_rights_follow_the_answers()
     {
         auto& s = state();
-        fixture::set_up_test({2, 3});
+        fixture::set_up_test({ 2, 3 });
         question_record& r = record(2);
         r.category = 0; // counted as category 1 by the grading
-        r.correct_flags = {0, 1};
+        r.correct_flags = { 0, 1 };
         s.current_slot = 2;
         auto grade = [&](bool right) {
-            r.chosen_flags = {0, static_cast<qint16>(right ? 1 : 0)};
+            r.chosen_flags = { 0, static_cast<qint16>(right ? 1 : 0) };
             s.current_question = r;
             check_answer();
         };
@@ -655,7 +653,7 @@ private Q_SLOTS:
 
         // A category beyond the array is skipped, not read out of range.
         r.category = 151;
-        r.chosen_flags = {0, 1};
+        r.chosen_flags = { 0, 1 };
         s.current_question = r;
         check_answer();
         QCOMPARE(r.status, qint16(1));
@@ -664,7 +662,7 @@ private Q_SLOTS:
     void category_totals()
     {
         auto& s = state();
-        fixture::set_up_test({1, 2, 3, 4, 5, 6});
+        fixture::set_up_test({ 1, 2, 3, 4, 5, 6 });
         for (int i = 1; i <= 6; ++i)
             record(i).category = static_cast<qint16>(i == 6 ? 18 : (i % 3) + 1);
         count_category_totals();
@@ -744,19 +742,20 @@ private Q_SLOTS:
         s.question_results[3] = QStringLiteral("x");
         QVERIFY_THROWS_EXCEPTION(AppError, save_results());
         QCOMPARE(TestEnv::read_file(QStringLiteral("70318.STUDENT.results")), expected);
-        QCOMPARE(QDir(env.work_folder()).entryList(QDir::Files), QStringList {QStringLiteral("70318.STUDENT.results")});
+        QCOMPARE(
+            QDir(env.work_folder()).entryList(QDir::Files), QStringList { QStringLiteral("70318.STUDENT.results") });
     }
 
     void completed_test_counter()
     {
         count_completed_test();
         QCOMPARE(settings_store::get(QStringLiteral("tavix"), QStringLiteral("70318"), QStringLiteral("num_times")),
-                 QStringLiteral("1"));
-        settings_store::save(QStringLiteral("tavix"), QStringLiteral("70318"), QStringLiteral("num_times"),
-                             QStringLiteral("3"));
+            QStringLiteral("1"));
+        settings_store::save(
+            QStringLiteral("tavix"), QStringLiteral("70318"), QStringLiteral("num_times"), QStringLiteral("3"));
         count_completed_test();
         QCOMPARE(settings_store::get(QStringLiteral("tavix"), QStringLiteral("70318"), QStringLiteral("num_times")),
-                 QStringLiteral("4"));
+            QStringLiteral("4"));
     }
 
     void time_readings_data()
@@ -791,8 +790,7 @@ private Q_SLOTS:
         const TimeReading r = time_reading(s.test_start_time.addSecs(seconds));
         QCOMPARE(r.time_left, left);
         QCOMPARE(r.expired, expired);
-        QCOMPARE(
-            r.caption,
+        QCOMPARE(r.caption,
             QStringLiteral("Practice Test for PowerBuilder Developer Associate Ver. 7 (510-304) - Question  3 of 40 "
                            "---  Time Left:")
                 + left);
@@ -804,17 +802,17 @@ private Q_SLOTS:
     {
         const QString file = env.program_folder() + QStringLiteral("Sims/Out.Ini");
         write_ini(file,
-                  "; result\r\n[ANSWER]\r\n Result = Success \r\nempty=\r\nquoted=\"  two  \"\r\nlong="
-                      + QByteArray(70, 'v') + "\r\n[other]\r\nresult=no\r\n");
+            "; result\r\n[ANSWER]\r\n Result = Success \r\nempty=\r\nquoted=\"  two  \"\r\nlong=" + QByteArray(70, 'v')
+                + "\r\n[other]\r\nresult=no\r\n");
         const QString asked = env.program_folder() + QStringLiteral("Sims/OUT.ini");
         QCOMPARE(read_ini_value(QStringLiteral("answer"), QStringLiteral("RESULT"), asked), QStringLiteral("Success"));
         QCOMPARE(read_ini_value(QStringLiteral("Answer"), QStringLiteral("empty"), asked), QString());
         QCOMPARE(read_ini_value(QStringLiteral("Answer"), QStringLiteral("quoted"), asked), QStringLiteral("two  "));
-        QCOMPARE(read_ini_value(QStringLiteral("Answer"), QStringLiteral("long"), asked),
-                 QString(59, QLatin1Char('v')));
+        QCOMPARE(
+            read_ini_value(QStringLiteral("Answer"), QStringLiteral("long"), asked), QString(59, QLatin1Char('v')));
         QCOMPARE(read_ini_value(QStringLiteral("Answer"), QStringLiteral("missing"), asked), asked.left(59));
         QCOMPARE(read_ini_value(QStringLiteral("Answer"), QStringLiteral("result"), QStringLiteral("/no/such.ini")),
-                 QStringLiteral("/no/such.ini"));
+            QStringLiteral("/no/such.ini"));
         write_ini(env.program_folder() + QStringLiteral("OUT.ini"), "[Answer]\r\nresult=Failure\r\n");
         QCOMPARE(read_out_ini(QStringLiteral("Answer"), QStringLiteral("result")), QStringLiteral("Failure"));
     }
@@ -838,7 +836,7 @@ private Q_SLOTS:
 
         question_record r;
         r.question_text = QStringLiteral("Configure <b>R1</b>");
-        r.answers = {QString(), QStringLiteral(" [hostname]R1 "), QStringLiteral("  "), QStringLiteral("x=y")};
+        r.answers = { QString(), QStringLiteral(" [hostname]R1 "), QStringLiteral("  "), QStringLiteral("x=y") };
         s.current_question = r;
         write_lab_question_files(r);
         QCOMPARE(TestEnv::read_file(QStringLiteral("sim.txt")), QByteArray("Configure <b>R1</b>\r\n"));
@@ -891,9 +889,9 @@ private Q_SLOTS:
         s.answer_position = position;
         question_record r;
         r.question_text = QStringLiteral("Pick <img src=\"q.gif\">");
-        r.answers
-            = {QString(), QStringLiteral("one"), QStringLiteral(" "), QStringLiteral("three"), QStringLiteral("four")};
-        r.correct_flags = {0, 1, 0, 1};
+        r.answers = { QString(), QStringLiteral("one"), QStringLiteral(" "), QStringLiteral("three"),
+            QStringLiteral("four") };
+        r.correct_flags = { 0, 1, 0, 1 };
         r.answer_type = type;
         r.explanation = QStringLiteral("Because.");
         r.reference = QStringLiteral("Book\r\nhttp://example.org/x");
@@ -909,7 +907,7 @@ private Q_SLOTS:
         r.answers[1] = QStringLiteral("a");
         r.diagrams[1] = QStringLiteral("xxsim");
         QCOMPARE(build_explanation_page(r, Verdict::Right, QString()), QStringLiteral("Q<br><br>E<br><br>R"));
-        for (const char* marker : {"xxxdnd", "xxxmssim", "xxxmssim2"}) {
+        for (const char* marker : { "xxxdnd", "xxxmssim", "xxxmssim2" }) {
             r.diagrams[1] = QString::fromLatin1(marker);
             QCOMPARE(build_explanation_page(r, Verdict::Wrong, QString()), QStringLiteral("E<br><br>R"));
         }
@@ -921,14 +919,14 @@ private Q_SLOTS:
     void reference_links()
     {
         QCOMPARE(link_references(QStringLiteral("See HTTPS://a.example/b and http://c.example<br>")),
-                 QStringLiteral("See <a target='_blank' href='HTTPS://a.example/b'>HTTPS://a.example/b</a> and "
-                                "<a target='_blank' href='http://c.example'>http://c.example</a><br>"));
+            QStringLiteral("See <a target='_blank' href='HTTPS://a.example/b'>HTTPS://a.example/b</a> and "
+                           "<a target='_blank' href='http://c.example'>http://c.example</a><br>"));
         QCOMPARE(link_references(QStringLiteral("x Http:y")),
-                 QStringLiteral("x <a target='_blank' href='Http:y'>Http:y</a>"));
+            QStringLiteral("x <a target='_blank' href='Http:y'>Http:y</a>"));
         QCOMPARE(link_references(QStringLiteral("no address")), QStringLiteral("no address"));
         // An address that starts at the very last character is left alone.
         QCOMPARE(link_references(QStringLiteral("abc http:")),
-                 QStringLiteral("abc <a target='_blank' href='http:'>http:</a>"));
+            QStringLiteral("abc <a target='_blank' href='http:'>http:</a>"));
         const QString two = link_references(QStringLiteral("a http://one.example\r\nb https://two.example"));
         QCOMPARE(find_web_link(two), QStringLiteral("https://two.example"));
         QCOMPARE(find_web_link(QStringLiteral("Correct.<br>no address")), std::nullopt);
@@ -946,14 +944,13 @@ private Q_SLOTS:
         q = question_record {};
         q.qid = 42;
         q.category = 3;
-        q.exhibits = {QString(), QStringLiteral("a.txt"), QStringLiteral("b.TXT"), QStringLiteral("lab1")};
-        q.diagrams = {QString(), QStringLiteral("winsim"), QStringLiteral("base.txt"), QStringLiteral("net.gif")};
+        q.exhibits = { QString(), QStringLiteral("a.txt"), QStringLiteral("b.TXT"), QStringLiteral("lab1") };
+        q.diagrams = { QString(), QStringLiteral("winsim"), QStringLiteral("base.txt"), QStringLiteral("net.gif") };
         q.tutor_media = QStringLiteral("talk.MP3");
         const QString page = complete_explanation_page(QStringLiteral("BODY"));
         QVERIFY(page.startsWith(QStringLiteral("\r\n<style>\r\nBODY{font-size: 12 pt}\r\nTABLE{font-size: 12 pt}\r\n"
                                                "BODY{font-family:Arial}\r\n</style>\r\nBODY<br><br>Category: ")
-                                + s.category_names[3] + QStringLiteral("<br><br> QID: 42 ") + s.exam_title
-                                + QStringLiteral(" v5.67")));
+            + s.category_names[3] + QStringLiteral("<br><br> QID: 42 ") + s.exam_title + QStringLiteral(" v5.67")));
         QCOMPARE(s.page_font_size, qint16(12));
         QVERIFY(page.contains(
             QStringLiteral("\r\n<hr><a href=\"javascript:; void(' ');\"id=\"Exhibit2\"onclick=myfunction()>"
@@ -980,17 +977,16 @@ private Q_SLOTS:
         s.question_comment_address = QStringLiteral("qc@tavix.example");
         s.author_email = QStringLiteral("Author@Example.org");
         QCOMPARE(feedback_address(), QStringLiteral("Author@Example.org"));
-        QCOMPARE(feedback_subject(),
-                 QStringLiteral("70318 ") + s.test_title + QStringLiteral(" QuestionID=7  (v5.67) "));
+        QCOMPARE(
+            feedback_subject(), QStringLiteral("70318 ") + s.test_title + QStringLiteral(" QuestionID=7  (v5.67) "));
         s.author_email = QStringLiteral("Questions@TAVIX.example");
         QCOMPARE(feedback_mail_link(),
-                 QStringLiteral("mailto:tavix_70318@tavix.example?subject=") + feedback_subject()
-                     + QStringLiteral("&cc=qc@tavix.example&BODY=Remember that answers are listed in random order."));
-        settings_store::save(QStringLiteral("tavixtest"), QStringLiteral("order"), QStringLiteral("email"),
-                             QStringLiteral("me@x.org"));
+            QStringLiteral("mailto:tavix_70318@tavix.example?subject=") + feedback_subject()
+                + QStringLiteral("&cc=qc@tavix.example&BODY=Remember that answers are listed in random order."));
+        settings_store::save(
+            QStringLiteral("tavixtest"), QStringLiteral("order"), QStringLiteral("email"), QStringLiteral("me@x.org"));
         s.test_title = QStringLiteral("C# #1");
-        QCOMPARE(
-            feedback_web_mail_address(),
+        QCOMPARE(feedback_web_mail_address(),
             QStringLiteral(
                 "http://www.tavix.example/promo/email/tavixmail.asp?author=tavix_70318@tavix.example&email=me@x.org"
                 "&subj=70318 C_ _1 QuestionID=7  (v5.67) "));
@@ -1002,29 +998,29 @@ private Q_SLOTS:
     {
         auto& s = state();
         question_record r;
+        const auto start_of = [](const question_record& q) { return exercise_start(exercise_program(q), q); };
         r.answers[1] = QStringLiteral(" 12 ");
         r.diagrams[1] = QStringLiteral("xxxdnd");
-        ExerciseStart start = exercise_start(r);
+        ExerciseStart start = start_of(r);
         QCOMPARE(start.procedure, QStringLiteral("launch_dnd()"));
         QCOMPARE(start.program, s.app_folder + QStringLiteral("Matchboard.exe"));
-        QCOMPARE(start.arguments, (QStringList {QStringLiteral("70318Q12"), s.media_folder}));
+        QCOMPARE(start.arguments, (QStringList { QStringLiteral("70318Q12"), s.media_folder }));
         r.diagrams[1] = QStringLiteral("xxxmssim");
-        QCOMPARE(exercise_start(r).program, s.app_folder + QStringLiteral("Sims/panelrun.exe"));
-        QCOMPARE(exercise_start(r).arguments, QStringList {QStringLiteral("70318Q12")});
+        QCOMPARE(start_of(r).program, s.app_folder + QStringLiteral("Sims/panelrun.exe"));
+        QCOMPARE(start_of(r).arguments, QStringList { QStringLiteral("70318Q12") });
         r.diagrams[1] = QStringLiteral("xxxmssim2");
-        QCOMPARE(exercise_start(r).program, s.media_folder + QStringLiteral("sortpad5.exe"));
-        QCOMPARE(exercise_start(r).arguments, QStringList {QStringLiteral("70318Q12.dnd")});
+        QCOMPARE(start_of(r).program, s.media_folder + QStringLiteral("sortpad5.exe"));
+        QCOMPARE(start_of(r).arguments, QStringList { QStringLiteral("70318Q12.dnd") });
         r.diagrams[1] = QStringLiteral("winsim");
         r.exhibits[2] = QStringLiteral("tasks/paint.exe ");
-        QCOMPARE(exercise_start(r).program, s.app_folder + QStringLiteral("tasks/paint.exe "));
-        QCOMPARE(exercise_start(r).procedure, QStringLiteral("launch_WinSim()"));
+        QCOMPARE(start_of(r).program, s.app_folder + QStringLiteral("tasks/paint.exe "));
+        QCOMPARE(start_of(r).procedure, QStringLiteral("launch_WinSim()"));
         r.diagrams[1] = QStringLiteral("xxsim");
-        for (const auto& [exhibit, arguments] :
-             {std::pair {" 2950 ", QStringList {QStringLiteral("2950")}}, std::pair {"notes.txt", QStringList {}},
-              std::pair {"", QStringList {}}}) {
+        for (const auto& [exhibit, arguments] : { std::pair { " 2950 ", QStringList { QStringLiteral("2950") } },
+                 std::pair { "notes.txt", QStringList {} }, std::pair { "", QStringList {} } }) {
             r.exhibits[2] = QString::fromLatin1(exhibit);
-            QCOMPARE(exercise_start(r).program, s.app_folder + QStringLiteral("termlab.exe"));
-            QCOMPARE(exercise_start(r).arguments, arguments);
+            QCOMPARE(start_of(r).program, s.app_folder + QStringLiteral("termlab.exe"));
+            QCOMPARE(start_of(r).arguments, arguments);
         }
     }
 
@@ -1040,8 +1036,8 @@ private Q_SLOTS:
         write_lab_picture_file(QStringLiteral("2950")); // no picture: the earlier file stays
         QCOMPARE(TestEnv::read_file(QStringLiteral("picture.txt")), QByteArray("noip.jpg\r\n"));
         write_lab_showme_file(r);
-        QCOMPARE(TestEnv::read_file(QStringLiteral("sim_showme.txt")),
-                 QByteArray("hostname R1\renable secret cisco\r\n"));
+        QCOMPARE(
+            TestEnv::read_file(QStringLiteral("sim_showme.txt")), QByteArray("hostname R1\renable secret cisco\r\n"));
         r.clue.clear();
         write_lab_showme_file(r);
         QVERIFY(QFile::exists(QStringLiteral("sim_showme.txt")));

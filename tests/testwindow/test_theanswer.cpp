@@ -13,8 +13,8 @@
 #include "testwindow/exhibit.h"
 #include "testwindow/explanation_page.h"
 #include "testwindow/explanation_window.h"
-#include "testwindow/question_page.h"
 #include "testwindow/quest.h"
+#include "testwindow/question_page.h"
 #include "testwindow/show_answer.h"
 #include "testwindow/theanswer.h"
 #include "testwindow_fixture.h"
@@ -28,11 +28,13 @@
 using fixture::at;
 using fixture::record;
 
-namespace {
+namespace
+{
 const QString kAddress = QStringLiteral("https://infocenter.sybase.com/help/index.jsp");
 } // namespace
 
-class TestTheAnswer : public QObject {
+class TestTheAnswer : public QObject
+{
     Q_OBJECT
     TestEnv env;
 
@@ -47,13 +49,19 @@ class TestTheAnswer : public QObject {
     {
         auto* poll = new QTimer(this);
         poll->setInterval(10);
-        connect(poll, &QTimer::timeout, this, [poll, action] {
+        connect(poll, &QTimer::timeout, this, [this, poll, action] {
             auto* w = forms::get<theanswer>();
             if (!w || !w->form_visible() || w->text1->busy() || w->text1->document_text().isEmpty())
                 return;
             poll->stop();
             poll->deleteLater();
-            action(w);
+            // The page can turn idle inside the window's own wait for it; act
+            // only after that wait has returned and the window has finished
+            // (exhibit links bound, web link set), as a user's click would.
+            QTimer::singleShot(30, this, [action] {
+                if (auto* shown = forms::get<theanswer>())
+                    action(shown);
+            });
         });
         poll->start();
     }
@@ -84,7 +92,7 @@ private Q_SLOTS:
 
     void wrong_answer_opens_the_explanation_and_next_waits()
     {
-        quest* q = start({1, 2}, [] { state().show_when_wrong = 1; });
+        quest* q = start({ 1, 2 }, [] { state().show_when_wrong = 1; });
         QVERIFY(q);
         auto& s = state();
         // Seen while Next waits; the window is closed whatever was seen.
@@ -124,7 +132,7 @@ private Q_SLOTS:
 
     void next_closes_the_explanation_first()
     {
-        quest* q = start({1, 2, 4}, [] { state().show_when_wrong = 1; });
+        quest* q = start({ 1, 2, 4 }, [] { state().show_when_wrong = 1; });
         QVERIFY(q);
         auto& s = state();
         bool closed_by_next = false;
@@ -143,7 +151,7 @@ private Q_SLOTS:
 
     void closing_from_the_frame_enables_next()
     {
-        quest* q = start({1, 2}, [] { state().show_when_wrong = 1; });
+        quest* q = start({ 1, 2 }, [] { state().show_when_wrong = 1; });
         QVERIFY(q);
         when_explained([&](theanswer* w) { w->frame()->close(); });
         q->cmd_buttons[0]->click();
@@ -155,7 +163,7 @@ private Q_SLOTS:
     void closed_while_its_page_is_written()
     {
         // Closed as soon as it shows, before its page is in: it stays closed.
-        quest* q = start({1, 2}, [] { state().show_when_wrong = 1; });
+        quest* q = start({ 1, 2 }, [] { state().show_when_wrong = 1; });
         QVERIFY(q);
         auto* poll = new QTimer(this);
         poll->setInterval(1);
@@ -179,7 +187,7 @@ private Q_SLOTS:
 
     void right_answer_with_its_exhibit_link()
     {
-        quest* q = start({23, 2}, [] {
+        quest* q = start({ 23, 2 }, [] {
             state().show_when_right = 1;
             state().answer_position = QStringLiteral("bottom");
         });
@@ -213,7 +221,7 @@ private Q_SLOTS:
 
     void printing_an_unanswered_question()
     {
-        quest* q = start({1, 2});
+        quest* q = start({ 1, 2 });
         QVERIFY(q);
         auto& s = state();
         s.grade_flag = 99; // left by an earlier question
@@ -241,7 +249,7 @@ private Q_SLOTS:
     {
         // The score report asks for an explanation when the test window is gone.
         fixture::load_bank(env);
-        fixture::set_up_test({1, 2});
+        fixture::set_up_test({ 1, 2 });
         auto& s = state();
         s.page_font_size = 12;
         s.page_font_name = QStringLiteral("Times New Roman");
@@ -268,7 +276,7 @@ private Q_SLOTS:
     void feedback_by_web_mail()
     {
         fixture::load_bank(env);
-        fixture::set_up_test({5});
+        fixture::set_up_test({ 5 });
         auto& s = state();
         s.current_slot = 5;
         s.mail_type = QStringLiteral("web");
