@@ -37,7 +37,10 @@ namespace {
 // The windows around the test window are not measured.
 class Quiet final : public Form {
 public:
-    explicit Quiet(const QString& name) : Form(name, FormKind::MdiChild) { }
+    explicit Quiet(const QString& name)
+        : Form(name, FormKind::MdiChild)
+    {
+    }
 };
 
 void set_up(int questions)
@@ -131,8 +134,8 @@ int main(int argc, char* argv[])
         set_up(20);
         auto& s = state();
         for (const auto& [position, slot] : {std::pair {1, 12}, std::pair {2, 7}, std::pair {3, 33}, std::pair {4, 57}})
-            std::swap(s.question_order[static_cast<std::size_t>(position)],
-                      s.question_order[static_cast<std::size_t>(slot)]);
+            std::swap(
+                s.question_order[static_cast<std::size_t>(position)], s.question_order[static_cast<std::size_t>(slot)]);
         auto* q = forms::show<quest>();
         q->show_quest();
         for (int answered = 0; answered < 3; ++answered) {
@@ -141,9 +144,9 @@ int main(int argc, char* argv[])
                 if (shown.correct_flags[static_cast<std::size_t>(k)] != 1)
                     continue;
                 const bool radio = s.question_kind == QLatin1String("Radio_Button");
-                q->WebBrowser1->run_script(
-                    radio ? QStringLiteral("document.forms['frm'].elements['radio1'][%1].click();").arg(k - 1)
-                          : QStringLiteral("document.forms['frm'].elements['ans%1'].click();").arg(k));
+                q->WebBrowser1->run_script(radio
+                        ? QStringLiteral("document.forms['frm'].elements['radio1'][%1].click();").arg(k - 1)
+                        : QStringLiteral("document.forms['frm'].elements['ans%1'].click();").arg(k));
             }
             program_run::wait_until([] { return false; }, 300);
             q->cmd_buttons[0]->click();

@@ -14,7 +14,7 @@ struct BankRecord {
     int category = 0;
     const char* answer_type = nullptr;
     const char* question = nullptr;
-    std::array<BankAnswer, 6> answers{};
+    std::array<BankAnswer, 6> answers {};
     const char* explanation = nullptr;
     const char* clue = "";
     const char* exhibit = nullptr; // exhibit 1, a text file of the media folder

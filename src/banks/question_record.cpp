@@ -1,7 +1,6 @@
 #include "banks/question_record.h"
 
-namespace
-{
+namespace {
 QString letter(int n, int last) { return n >= 1 && n <= last ? QString(QChar(u'A' + (n - 1))) : QString(); }
 } // namespace
 

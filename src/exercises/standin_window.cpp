@@ -15,9 +15,11 @@
 
 namespace standin {
 
-ExerciseWindow::ExerciseWindow(const QString& program_path, const QStringList& arguments, QWidget* parent) :
-    QDialog(parent), m_role(role_of(program_path)), m_program_folder(program_folder_of(m_role, program_path)),
-    m_result_file(result_file_of(m_role, program_path))
+ExerciseWindow::ExerciseWindow(const QString& program_path, const QStringList& arguments, QWidget* parent)
+    : QDialog(parent)
+    , m_role(role_of(program_path))
+    , m_program_folder(program_folder_of(m_role, program_path))
+    , m_result_file(result_file_of(m_role, program_path))
 {
     setObjectName(QStringLiteral("ExerciseWindow"));
     setWindowTitle(title_of(m_role));
@@ -28,8 +30,8 @@ ExerciseWindow::ExerciseWindow(const QString& program_path, const QStringList& a
         build_task(arguments);
 
     auto* buttons = new QDialogButtonBox(this);
-    finish = buttons->addButton(m_role == Role::RouterLab ? QStringLiteral("&Done") : QStringLiteral("&Finish"),
-                                QDialogButtonBox::AcceptRole);
+    finish = buttons->addButton(
+        m_role == Role::RouterLab ? QStringLiteral("&Done") : QStringLiteral("&Finish"), QDialogButtonBox::AcceptRole);
     finish->setObjectName(QStringLiteral("finish"));
     cancel = buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cancel"));
@@ -148,8 +150,8 @@ bool ExerciseWindow::write_result()
         text = task_result_text(done_right->isChecked());
     if (write_file(m_result_file, text))
         return true;
-    QMessageBox::warning(this, windowTitle(),
-                         QStringLiteral("The result could not be written to ") + m_result_file + QLatin1Char('.'));
+    QMessageBox::warning(
+        this, windowTitle(), QStringLiteral("The result could not be written to ") + m_result_file + QLatin1Char('.'));
     return false;
 }
 

@@ -5,8 +5,7 @@
 #include <cmath>
 #include <limits>
 
-namespace basic
-{
+namespace basic {
 
 QString str(qint64 value)
 {

@@ -7,8 +7,7 @@
 
 #include <optional>
 
-namespace basic
-{
+namespace basic {
 
 // Number to text: a blank before a non-negative number, "." as decimal point,
 // no trailing zeros and no zero before the point (" 12", "-3", " .7").

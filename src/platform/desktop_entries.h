@@ -10,11 +10,11 @@
 namespace desktop_entries {
 
 struct Entry {
-    QString id;           // file name without ".desktop", e.g. "vendor-name"
-    QString name;         // shown to the user
+    QString id; // file name without ".desktop", e.g. "vendor-name"
+    QString name; // shown to the user
     QString comment;
-    QStringList command;  // program and arguments, one item each
-    QString icon;         // a file path or icon name, or empty
+    QStringList command; // program and arguments, one item each
+    QString icon; // a file path or icon name, or empty
 };
 
 // The Exec value for a command: every item quoted as the desktop entry
@@ -32,7 +32,7 @@ QString screen_saver_folder();
 
 struct Result {
     bool ok = false;
-    QString path;  // the entry file
+    QString path; // the entry file
     QString error; // what went wrong
 };
 

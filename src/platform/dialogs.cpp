@@ -67,7 +67,7 @@ Answer msgbox(const QString& text, Buttons buttons, const QString& title)
 {
     const QString shown_title = title.isEmpty() ? program_title() : title;
     if (Script* s = script()) {
-        Entry e{QStringLiteral("msgbox"), shown_title, text, buttons, {}, true};
+        Entry e {QStringLiteral("msgbox"), shown_title, text, buttons, {}, true};
         Answer a = first_answer(buttons);
         if (!s->answers.empty() && allowed(buttons, s->answers.front())) {
             a = s->answers.front();
@@ -117,7 +117,7 @@ QString inputbox(const QString& prompt, const QString& title, const QString& def
 {
     const QString shown_title = title.isEmpty() ? program_title() : title;
     if (Script* s = script()) {
-        Entry e{QStringLiteral("inputbox"), shown_title, prompt, Buttons::OKCancel, {}, true};
+        Entry e {QStringLiteral("inputbox"), shown_title, prompt, Buttons::OKCancel, {}, true};
         QString value;
         if (!s->inputs.empty()) {
             value = s->inputs.front();

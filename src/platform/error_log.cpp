@@ -7,8 +7,7 @@
 
 Q_LOGGING_CATEGORY(lcErrorLog, "tavix.errorlog")
 
-namespace error_log
-{
+namespace error_log {
 
 QString format_line(const QString& label, const QString& source, const AppError& error, bool dash_before_number)
 {

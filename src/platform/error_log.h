@@ -18,25 +18,21 @@ struct AppError final : std::exception {
     }
     const char* what() const noexcept override { return "AppError"; }
 
-    static AppError invalid_call() { return { 5, QStringLiteral("Invalid procedure call or argument") }; }
-    static AppError overflow() { return { 6, QStringLiteral("Overflow") }; }
-    static AppError subscript() { return { 9, QStringLiteral("Subscript out of range") }; }
-    static AppError division_by_zero() { return { 11, QStringLiteral("Division by zero") }; }
-    static AppError type_mismatch() { return { 13, QStringLiteral("Type mismatch") }; }
-    static AppError file_not_found() { return { 53, QStringLiteral("File not found") }; }
-    static AppError input_past_end() { return { 62, QStringLiteral("Input past end of file") }; }
-    static AppError permission_denied() { return { 70, QStringLiteral("Permission denied") }; }
-    static AppError path_access() { return { 75, QStringLiteral("Path/File access error") }; }
-    static AppError path_not_found() { return { 76, QStringLiteral("Path not found") }; }
-    static AppError object_not_set()
-    {
-        return { 91, QStringLiteral("Object variable or With block variable not set") };
-    }
-    static AppError invalid_picture() { return { 481, QStringLiteral("Invalid picture") }; }
+    static AppError invalid_call() { return {5, QStringLiteral("Invalid procedure call or argument")}; }
+    static AppError overflow() { return {6, QStringLiteral("Overflow")}; }
+    static AppError subscript() { return {9, QStringLiteral("Subscript out of range")}; }
+    static AppError division_by_zero() { return {11, QStringLiteral("Division by zero")}; }
+    static AppError type_mismatch() { return {13, QStringLiteral("Type mismatch")}; }
+    static AppError file_not_found() { return {53, QStringLiteral("File not found")}; }
+    static AppError input_past_end() { return {62, QStringLiteral("Input past end of file")}; }
+    static AppError permission_denied() { return {70, QStringLiteral("Permission denied")}; }
+    static AppError path_access() { return {75, QStringLiteral("Path/File access error")}; }
+    static AppError path_not_found() { return {76, QStringLiteral("Path not found")}; }
+    static AppError object_not_set() { return {91, QStringLiteral("Object variable or With block variable not set")}; }
+    static AppError invalid_picture() { return {481, QStringLiteral("Invalid picture")}; }
 };
 
-namespace error_log
-{
+namespace error_log {
 
 // The line: date and time, " - ", label, " - ", source and number (with " - "
 // between them when dash_before_number), " - ", text, " - ".

@@ -8,10 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace files
-{
-namespace
-{
+namespace files {
+namespace {
 QString& folder_override()
 {
     static QString f;

@@ -6,8 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace files
-{
+namespace files {
 
 // The folder of the executable, ending with "/". Tests point it elsewhere.
 QString program_folder();

@@ -115,7 +115,9 @@ void reset()
 
 } // namespace forms
 
-Form::Form(const QString& name, FormKind kind) : m_name(name), m_kind(kind)
+Form::Form(const QString& name, FormKind kind)
+    : m_name(name)
+    , m_kind(kind)
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -168,7 +170,8 @@ void Form::show_form()
             m_placed = true;
             if (QMdiArea* area = forms::mdi_area(); area && m_fixed_border) {
                 const QRect space = area->viewport()->rect();
-                m_sub->move(qMax(0, (space.width() - m_sub->width()) / 2), qMax(0, (space.height() - m_sub->height()) / 3));
+                m_sub->move(
+                    qMax(0, (space.width() - m_sub->width()) / 2), qMax(0, (space.height() - m_sub->height()) / 3));
             }
         }
         m_sub->show();
@@ -252,8 +255,8 @@ void Form::set_fixed_border(bool fixed)
 {
     m_fixed_border = fixed;
     if (m_sub) {
-        Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint;
         if (!fixed)
             flags |= Qt::WindowMinMaxButtonsHint;
         m_sub->setWindowFlags(flags);

@@ -63,16 +63,16 @@ public:
     void run_terminate();
 
 protected:
-    virtual void form_load() {}
-    virtual void form_activate() {}
-    virtual void form_resize() {}
+    virtual void form_load() { }
+    virtual void form_activate() { }
+    virtual void form_resize() { }
     virtual void form_query_unload(bool& cancel, int unload_mode)
     {
         Q_UNUSED(cancel);
         Q_UNUSED(unload_mode);
     }
     virtual void form_unload(bool& cancel) { Q_UNUSED(cancel); }
-    virtual void form_terminate() {}
+    virtual void form_terminate() { }
 
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -58,8 +58,8 @@ Reply fetch(const QUrl& url, int timeout_ms)
     if (too_large) {
         result.error = QStringLiteral("the answer is too large");
     } else if (reply->error() != QNetworkReply::NoError) {
-        result.error =
-            result.status != 0 ? QStringLiteral("HTTP status ") + QString::number(result.status) : reply->errorString();
+        result.error = result.status != 0 ? QStringLiteral("HTTP status ") + QString::number(result.status)
+                                          : reply->errorString();
     } else if (result.status < 200 || result.status > 299) {
         result.error = QStringLiteral("HTTP status ") + QString::number(result.status);
     } else {

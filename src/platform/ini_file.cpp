@@ -7,10 +7,8 @@
 
 #include <optional>
 
-namespace ini_file
-{
-namespace
-{
+namespace ini_file {
+namespace {
 QString trim_blanks_and_tabs(const QString& text)
 {
     qsizetype start = 0;
@@ -76,7 +74,7 @@ Lookup lookup(
     else
         text = trim_blanks_and_tabs(default_text);
     text = text.left(room);
-    return { text, static_cast<int>(text.size()) };
+    return {text, static_cast<int>(text.size())};
 }
 
 } // namespace ini_file

@@ -15,7 +15,7 @@ struct Lookup {
     int copied = 0; // characters copied into the buffer
 };
 
-Lookup lookup(const QString& section, const QString& key, const QString& default_text, const QString& file,
-              int buffer_size);
+Lookup lookup(
+    const QString& section, const QString& key, const QString& default_text, const QString& file, int buffer_size);
 
 } // namespace ini_file

@@ -7,7 +7,10 @@
 #include <QTimer>
 
 LeaveValidation::LeaveValidation(QWidget* box, QWidget* scope, std::function<bool()> check)
-    : QObject(box), m_box(box), m_scope(scope), m_check(std::move(check))
+    : QObject(box)
+    , m_box(box)
+    , m_scope(scope)
+    , m_check(std::move(check))
 {
     qApp->installEventFilter(this);
 }

@@ -6,7 +6,8 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
-PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent)
+PictureButton::PictureButton(QWidget* parent)
+    : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
@@ -19,7 +20,10 @@ void PictureButton::set_picture(const QPixmap& picture)
     update();
 }
 
-QSize PictureButton::sizeHint() const { return Picture.isNull() ? QSize(80, 30) : Picture.deviceIndependentSize().toSize(); }
+QSize PictureButton::sizeHint() const
+{
+    return Picture.isNull() ? QSize(80, 30) : Picture.deviceIndependentSize().toSize();
+}
 
 void PictureButton::paintEvent(QPaintEvent*)
 {
@@ -40,7 +44,9 @@ void PictureButton::paintEvent(QPaintEvent*)
     }
 }
 
-LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QWidget(parent), m_text(text)
+LinkLabel::LinkLabel(const QString& text, QWidget* parent)
+    : QWidget(parent)
+    , m_text(text)
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);

@@ -37,7 +37,7 @@ bool is_name_char(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'
 // belongs to the value.
 QList<std::pair<QString, QString>> split_variables(const QString& text)
 {
-    QList<qsizetype> starts{0};
+    QList<qsizetype> starts {0};
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] != QLatin1Char('&'))
             continue;

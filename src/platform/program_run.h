@@ -13,7 +13,7 @@ bool ended();
 int exit_code();
 
 void set_end_handler(std::function<void(int)> handler); // empty restores the real one
-void reset();                                           // tests: the program runs again
+void reset(); // tests: the program runs again
 
 // Processes events until done() is true, the program ends or timeout_ms has
 // passed (negative: no limit). Returns done() at the end.

@@ -8,7 +8,7 @@
 namespace random_gen {
 namespace {
 struct Generator {
-    std::mt19937 engine{0x5eed};
+    std::mt19937 engine {0x5eed};
     std::optional<quint32> fixed;
 };
 Generator& gen()

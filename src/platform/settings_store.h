@@ -7,8 +7,8 @@
 
 namespace settings_store {
 
-QString get(const QString& application, const QString& section, const QString& key,
-            const QString& default_value = QString());
+QString get(
+    const QString& application, const QString& section, const QString& key, const QString& default_value = QString());
 
 // True when the value was written to the store.
 bool save(const QString& application, const QString& section, const QString& key, const QString& value);

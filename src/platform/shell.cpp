@@ -20,7 +20,7 @@ std::vector<Record>*& recorder()
 QUrl url_of(const QString& target)
 {
     static const QStringList schemes = {QStringLiteral("http:"), QStringLiteral("https:"), QStringLiteral("mailto:"),
-                                        QStringLiteral("file:"), QStringLiteral("ftp:")};
+        QStringLiteral("file:"), QStringLiteral("ftp:")};
     for (const QString& scheme : schemes) {
         if (target.startsWith(scheme, Qt::CaseInsensitive))
             return QUrl(target, QUrl::TolerantMode);

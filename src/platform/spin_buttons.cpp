@@ -3,7 +3,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-SpinButtons::SpinButtons(QWidget* parent) : QWidget(parent), m_up(new QToolButton(this)), m_down(new QToolButton(this))
+SpinButtons::SpinButtons(QWidget* parent)
+    : QWidget(parent)
+    , m_up(new QToolButton(this))
+    , m_down(new QToolButton(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

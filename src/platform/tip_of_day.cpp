@@ -13,10 +13,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace tip_of_day
-{
-namespace
-{
+namespace tip_of_day {
+namespace {
 const QString kApplication = QStringLiteral("tip_of_day");
 const QString kStartupKey = QStringLiteral("show_at_startup");
 const QString kNextKey = QStringLiteral("next_tip");

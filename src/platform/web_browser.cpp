@@ -150,8 +150,10 @@ class Bridge final : public QObject {
     Q_OBJECT
 
 public:
-    Bridge(WebBrowser* owner, int generation, QObject* parent) :
-        QObject(parent), m_owner(owner), m_generation(generation)
+    Bridge(WebBrowser* owner, int generation, QObject* parent)
+        : QObject(parent)
+        , m_owner(owner)
+        , m_generation(generation)
     {
     }
 
@@ -178,7 +180,8 @@ class Page final : public QWebEnginePage {
     Q_OBJECT
 
 public:
-    explicit Page(QObject* parent) : QWebEnginePage(parent)
+    explicit Page(QObject* parent)
+        : QWebEnginePage(parent)
     {
         connect(this, &QWebEnginePage::newWindowRequested, this, [](QWebEngineNewWindowRequest& request) {
             // target=_blank and window.open leave the program.
@@ -196,8 +199,8 @@ protected:
         return QWebEnginePage::acceptNavigationRequest(url, type, is_main_frame);
     }
 
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
-                                  const QString& source) override
+    void javaScriptConsoleMessage(
+        JavaScriptConsoleMessageLevel level, const QString& message, int line, const QString& source) override
     {
         Q_UNUSED(level);
         qCDebug(lcWeb) << "page script:" << message << "at" << source << line;
@@ -209,7 +212,10 @@ protected:
 using web_browser_detail::Bridge;
 using web_browser_detail::Page;
 
-WebBrowser::WebBrowser(QWidget* parent) : QWidget(parent), m_view(new QWebEngineView(this)), m_page(new Page(m_view))
+WebBrowser::WebBrowser(QWidget* parent)
+    : QWidget(parent)
+    , m_view(new QWebEngineView(this))
+    , m_page(new Page(m_view))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -242,7 +248,7 @@ void WebBrowser::install_scripts()
     script.setWorldId(QWebEngineScript::ApplicationWorld);
     script.setRunsOnSubFrames(false);
     script.setSourceCode(channel_library() + QLatin1Char('\n')
-                         + QString::fromLatin1(kReporter).arg(js_string(m_focus_form), js_string(m_focus_button)));
+        + QString::fromLatin1(kReporter).arg(js_string(m_focus_form), js_string(m_focus_button)));
     scripts.insert(script);
 }
 
@@ -252,13 +258,13 @@ void WebBrowser::renew_bridge()
     // replaced page sent late names a bridge the new channel does not know.
     ++m_generation;
     auto* channel = new QWebChannel(this);
-    channel->registerObject(QStringLiteral("bridge_") + QString::number(m_generation),
-                            new Bridge(this, m_generation, channel));
+    channel->registerObject(
+        QStringLiteral("bridge_") + QString::number(m_generation), new Bridge(this, m_generation, channel));
     // The page being replaced may still send a last message: it reaches a
     // bridge that ignores it. The page's script talks to the newest bridge.
     if (m_generation > 1)
         channel->registerObject(QStringLiteral("bridge_") + QString::number(m_generation - 1),
-                                new Bridge(nullptr, m_generation - 1, channel));
+            new Bridge(nullptr, m_generation - 1, channel));
     m_page->setWebChannel(channel, QWebEngineScript::ApplicationWorld);
     if (m_channel)
         m_channel->deleteLater();
@@ -360,7 +366,7 @@ void WebBrowser::accept_report(int generation, const QVariantMap& report)
         for (const QVariant& e : form.value(QStringLiteral("f")).toList()) {
             const QVariantMap field = e.toMap();
             wf.fields.append({field.value(QStringLiteral("n")).toString(), field.value(QStringLiteral("t")).toString(),
-                              field.value(QStringLiteral("c")).toBool(), field.value(QStringLiteral("v")).toString()});
+                field.value(QStringLiteral("c")).toBool(), field.value(QStringLiteral("v")).toString()});
         }
         forms.append(wf);
     }

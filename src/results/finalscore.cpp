@@ -31,8 +31,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 const QString kLoadLabel = QStringLiteral("finalscore form Load()");
 const QString kSource = QStringLiteral("finalscore ");
 // Controls on the tabs are placed as on the tab control; its tab strip takes this much.
@@ -148,12 +147,12 @@ void finalscore::build_controls()
     tot = make_label(Picture1, "tot", QStringLiteral("100"), 6840, 600, 975, 375);
     Label3 = make_label(Picture1, "Label3", QStringLiteral("Your Score:"), 2700, 1020, 2505, 300);
     per = make_label(Picture1, "per", QStringLiteral("100"), 5460, 1020, 975, 375);
-    for (QLabel* l : { Label1, Label2, Label3 }) {
+    for (QLabel* l : {Label1, Label2, Label3}) {
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         set_font(l, 12, true);
         fit_text(l, l->text(), 2);
     }
-    for (QLabel* l : { rig, tot, per }) {
+    for (QLabel* l : {rig, tot, per}) {
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         set_font(l, 13.5, true);
         l->setStyleSheet(QStringLiteral("color: #000080;"));
@@ -179,9 +178,9 @@ void finalscore::build_controls()
     set_font(Label4, 9.75, true);
 
     auto* list_group = new QButtonGroup(this);
-    const std::array<QString, 3> list_captions = { QStringLiteral("Show &Missed Questions"),
-        QStringLiteral("Show &All Questions"), QStringLiteral("Show &Correct Questions") };
-    const std::array<int, 3> list_x = { 180, 3660, 7140 };
+    const std::array<QString, 3> list_captions = {QStringLiteral("Show &Missed Questions"),
+        QStringLiteral("Show &All Questions"), QStringLiteral("Show &Correct Questions")};
+    const std::array<int, 3> list_x = {180, 3660, 7140};
     for (int i = 0; i < 3; ++i) {
         whichq[static_cast<std::size_t>(i)] = make_option(Picture1, QStringLiteral("whichq_%1").arg(i),
             list_captions[static_cast<std::size_t>(i)], list_x[static_cast<std::size_t>(i)], 4680, 3495, 255);
@@ -209,12 +208,12 @@ void finalscore::build_controls()
     Frame1 = new QFrame(page1);
     place(Frame1, "Frame1", 120, 360 - kTabStrip + 40, 11295, 8295 - 40);
     auto* chart_group = new QButtonGroup(this);
-    const std::array<QString, 3> chart_captions = { QStringLiteral("Overall Results Pie Chart"),
-        QStringLiteral("Category Pie Chart "), QStringLiteral("Category Results Pie Chart") };
-    const std::array<QString, 3> chart_tips = { QStringLiteral("Displays Total Number Correct and Incorrect"),
+    const std::array<QString, 3> chart_captions = {QStringLiteral("Overall Results Pie Chart"),
+        QStringLiteral("Category Pie Chart "), QStringLiteral("Category Results Pie Chart")};
+    const std::array<QString, 3> chart_tips = {QStringLiteral("Displays Total Number Correct and Incorrect"),
         QStringLiteral("Displays Total Number of Questions Per Category"),
-        QStringLiteral("Displays Total Number Incorrect and Total Number Correct Per Category") };
-    const std::array<int, 3> chart_x = { 600, 4500, 7980 };
+        QStringLiteral("Displays Total Number Incorrect and Total Number Correct Per Category")};
+    const std::array<int, 3> chart_x = {600, 4500, 7980};
     for (int i = 0; i < 3; ++i) {
         const auto k = static_cast<std::size_t>(i);
         Option1[k]
@@ -473,8 +472,7 @@ void finalscore::show_pie_chart(const QString& chart_name)
     QRadioButton* option = Option1[static_cast<std::size_t>(chart.player)];
     option->setVisible(!chart.all_zero);
     error_log::quiet([&] {
-        write_log(
-            QStringLiteral("flashvariables.txt"), { chart.variables }, QIODevice::WriteOnly | QIODevice::Truncate);
+        write_log(QStringLiteral("flashvariables.txt"), {chart.variables}, QIODevice::WriteOnly | QIODevice::Truncate);
     });
     PieChart* player = ShockwaveFlash1[static_cast<std::size_t>(chart.player)];
     player->set_movie(s.media_folder + chart.movie);

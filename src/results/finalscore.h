@@ -18,8 +18,7 @@ class QRadioButton;
 class QTabWidget;
 class PieChart;
 
-class finalscore final : public Form
-{
+class finalscore final : public Form {
     Q_OBJECT
 
 public:

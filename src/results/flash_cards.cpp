@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 const QString crlf = QStringLiteral("\r\n");
 }
 

@@ -8,8 +8,7 @@
 
 #include <QFile>
 
-namespace history
-{
+namespace history {
 
 QString heading_line(const QString& student_name, const QString& exam_title)
 {
@@ -28,8 +27,7 @@ QString block_label(qint16 quiz_choice, const QString& quiz_mode)
     return QStringLiteral("Quiz ") + quiz_letter(quiz_choice);
 }
 
-namespace
-{
+namespace {
 // The locale's long time format without its time zone ("t" outside quotes).
 QString time_format_without_zone(const QLocale& locale)
 {

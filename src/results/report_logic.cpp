@@ -7,10 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace report
-{
-namespace
-{
+namespace report {
+namespace {
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
 // The whole percent, rounded down. Whole-number arithmetic: in floating point
@@ -54,7 +52,7 @@ QList<CategoryLine> category_lines(const ProgramState& s, bool multi_exam)
             continue;
         if (multi_exam && s.category_present[at(i)] != -1)
             continue;
-        lines.append({ category_result_text(s.category_rights[at(i)], s.category_totals[at(i)]), name });
+        lines.append({category_result_text(s.category_rights[at(i)], s.category_totals[at(i)]), name});
     }
     return lines;
 }
@@ -143,7 +141,7 @@ QString log_number(qint64 value) { return basic::str(value) + QLatin1Char(' '); 
 
 QStringList testing_log_head(const ProgramState& s)
 {
-    QStringList lines { QStringLiteral("Category Information") };
+    QStringList lines {QStringLiteral("Category Information")};
     const int last = std::min<int>(s.category_count, kMaxCategory);
     for (int i = 1; i <= last; ++i)
         lines << s.category_names[at(i)] + QStringLiteral(": ") + basic::str(s.category_totals[at(i)]);
@@ -155,8 +153,8 @@ QStringList testing_log_head(const ProgramState& s)
 
 QStringList testing_log_wrong(const ProgramState& s)
 {
-    QStringList lines { QStringLiteral("NUMBER WRONG: ") + QString::number(s.wrong_count),
-        QStringLiteral("Wrong Questions: ") };
+    QStringList lines {
+        QStringLiteral("NUMBER WRONG: ") + QString::number(s.wrong_count), QStringLiteral("Wrong Questions: ")};
     for (int i = 0; i <= kMaxRecord; ++i)
         lines << log_number(s.wrong_list[at(i)]);
     return lines;
@@ -164,7 +162,7 @@ QStringList testing_log_wrong(const ProgramState& s)
 
 QStringList testing_log_correct(const ProgramState& s)
 {
-    QStringList lines { QStringLiteral("Correct Questions") };
+    QStringList lines {QStringLiteral("Correct Questions")};
     const int n = entry_count(s);
     for (int i = 1; i <= n; ++i) {
         const qint16 r = test_entry_slot(s, i);

@@ -128,7 +128,7 @@ QStringList categ_results_lines(const QList<qint16>& categories, const QList<qin
     QStringList numbers;
     for (const qint16 c : categories)
         numbers << basic::str(c);
-    QStringList lines{QStringLiteral("True"), numbers.join(QLatin1Char(',')) + QLatin1Char(';'),
+    QStringList lines {QStringLiteral("True"), numbers.join(QLatin1Char(',')) + QLatin1Char(';'),
         basic::str(static_cast<qint64>(records.size()))};
     for (const qint16 r : records)
         lines << basic::str(r);

@@ -12,9 +12,9 @@
 namespace saver {
 
 struct Settings {
-    qint16 answer_seconds = 3;  // from the question's fade-in to the answers
+    qint16 answer_seconds = 3; // from the question's fade-in to the answers
     qint16 correct_seconds = 6; // from the answers to the marking
-    qint16 random_order = 0;    // not 0: shuffled order
+    qint16 random_order = 0; // not 0: shuffled order
 };
 
 // answer_seconds + correct_seconds + 6: one question stays one second longer.

@@ -9,10 +9,8 @@
 
 #include <limits>
 
-namespace saver
-{
-namespace
-{
+namespace saver {
+namespace {
 const QString application = QStringLiteral("tavix_cramview");
 const QString section = QStringLiteral("settings");
 
@@ -86,7 +84,7 @@ InstallResult install_screen_saver(const QString& product_number, const QString&
     entry.id = QString::fromLatin1(desktop_entry_id);
     entry.name = QStringLiteral("Tavix Cramview");
     entry.comment = QStringLiteral("Shows the practice test's questions and their answers");
-    entry.command = QStringList { result.launcher };
+    entry.command = QStringList {result.launcher};
     const QString icon = files::join(program_folder, QStringLiteral("pictures/tavix.png"));
     if (QFileInfo::exists(icon))
         entry.icon = QFileInfo(icon).absoluteFilePath();

@@ -35,7 +35,7 @@ QString program_file_path(const QString& program_folder);
 
 struct InstallResult {
     bool launcher_found = false;
-    QString launcher;   // its path, when found
+    QString launcher; // its path, when found
     bool registered = false;
     QString entry_path; // the desktop entry written
     QString error;

@@ -49,7 +49,8 @@ QPushButton* make_button(QWidget* parent, const char* name, const QString& capti
 }
 } // namespace
 
-Security::Security() : Form(QString::fromLatin1(kFormName), FormKind::TopLevel)
+Security::Security()
+    : Form(QString::fromLatin1(kFormName), FormKind::TopLevel)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFont(font_of(QStringLiteral("Arial"), 20.25, true));

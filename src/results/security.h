@@ -37,8 +37,8 @@ public:
     QFrame* Frame1;
     QLabel* lblQuestnum;
     QLabel* lblQuestion;
-    std::array<QLabel*, 7> lblAnswer{}; // 1 to 6
-    QFrame* Picture1;                   // the logo box scrolling along the bottom
+    std::array<QLabel*, 7> lblAnswer {}; // 1 to 6
+    QFrame* Picture1; // the logo box scrolling along the bottom
     QLabel* Label1;
     QLabel* lblTestinfo;
     QLabel* Label3;

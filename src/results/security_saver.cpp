@@ -62,8 +62,8 @@ QLabel* saver_label(QWidget* parent, const QString& name, const QFont& font)
     return label;
 }
 
-QLabel* logo_label(QWidget* parent, const char* name, const QString& text, const QFont& font, int left, int top,
-                   int width, int height)
+QLabel* logo_label(
+    QWidget* parent, const char* name, const QString& text, const QFont& font, int left, int top, int width, int height)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -105,8 +105,8 @@ void Security::build_saver_panel()
     lblQuestnum->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lblQuestion = saver_label(Frame1, QStringLiteral("lblQuestion"), question_font(saver::question_design_points));
     for (int k = 1; k <= 6; ++k)
-        lblAnswer[static_cast<size_t>(k)] =
-            saver_label(Frame1, QStringLiteral("lblAnswer_%1").arg(k), answer_font(saver::answer_design_points));
+        lblAnswer[static_cast<size_t>(k)]
+            = saver_label(Frame1, QStringLiteral("lblAnswer_%1").arg(k), answer_font(saver::answer_design_points));
 
     Picture1 = new QFrame(Frame1);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -122,13 +122,13 @@ void Security::build_saver_panel()
     logo->setScaledContents(true);
     logo->setGeometry(twips(150), twips(150), twips(720), twips(720));
     Label1 = logo_label(Picture1, "Label1", QStringLiteral("Showing Questions From:"),
-                        font_of(QStringLiteral("Arial"), 8.25, false), 990, 150, 3675, 300);
+        font_of(QStringLiteral("Arial"), 8.25, false), 990, 150, 3675, 300);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label1->setStyleSheet(QStringLiteral("color: red;"));
-    lblTestinfo = logo_label(Picture1, "lblTestinfo", QString(), font_of(QStringLiteral("MS Sans Serif"), 9.75, true),
-                             990, 450, 3675, 900);
+    lblTestinfo = logo_label(
+        Picture1, "lblTestinfo", QString(), font_of(QStringLiteral("MS Sans Serif"), 9.75, true), 990, 450, 3675, 900);
     Label3 = logo_label(Picture1, "Label3", QStringLiteral("\u00a9 Tavix Software.  All rights reserved."),
-                        font_of(QStringLiteral("Arial"), 6.75, true), 150, 1410, 4515, 270);
+        font_of(QStringLiteral("Arial"), 6.75, true), 150, 1410, 4515, 270);
     Label3->setStyleSheet(QStringLiteral("color: #505050;"));
     Image1 = new QLabel(Picture1);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -178,7 +178,7 @@ void Security::load_saver_mode()
         const QRect& d = s.desktop_rect;
         window_services::place_top_most(this, QRect(0, 0, d.x() + d.width(), d.y() + d.height()));
     });
-    m_cycle = saver::Cycle{};
+    m_cycle = saver::Cycle {};
     m_cycle.position = 1;
     error_log::quiet([this] { m_settings = saver::read_settings(); });
     FadeTimer->start();
@@ -229,10 +229,10 @@ void Security::form_resize()
     const QFont widest = question_font(saver::question_font_points(m_resolution_class, 0));
     const int number_width = to_twips(QFontMetrics(widest).horizontalAdvance(QStringLiteral(" 2000. ")));
     lblQuestnum->setGeometry(twips(saver::question_number_left), twips(saver::question_top_offset), twips(number_width),
-                             lblQuestnum->height());
+        lblQuestnum->height());
     const int question_left = saver::question_number_left + number_width + saver::question_gap;
     lblQuestion->setGeometry(twips(question_left), twips(saver::question_top_offset),
-                             twips(saver::question_width(screen, question_left)), lblQuestion->height());
+        twips(saver::question_width(screen, question_left)), lblQuestion->height());
     fit_height(lblQuestnum);
     fit_height(lblQuestion);
     m_answer_margin = saver::answer_margin(screen);

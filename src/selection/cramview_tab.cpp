@@ -22,10 +22,10 @@ void connect_cramview_tab(pick_a_quiz* window)
     // The tab opens with its design values (3, 6, not random); the saver
     // itself reads what "Save Configuration" stored.
     const auto spin = [window](SpinButtons* spinner, bool correct_answer_seconds) {
-        QObject::connect(spinner, &SpinButtons::stepped_up, window,
-                         [=] { cramview_step(window, correct_answer_seconds, true); });
-        QObject::connect(spinner, &SpinButtons::stepped_down, window,
-                         [=] { cramview_step(window, correct_answer_seconds, false); });
+        QObject::connect(
+            spinner, &SpinButtons::stepped_up, window, [=] { cramview_step(window, correct_answer_seconds, true); });
+        QObject::connect(
+            spinner, &SpinButtons::stepped_down, window, [=] { cramview_step(window, correct_answer_seconds, false); });
     };
     spin(window->VScroll4, false);
     spin(window->VScroll3, true);
@@ -42,8 +42,8 @@ void cramview_step(pick_a_quiz* window, bool correct_answer_seconds, bool up)
 
 void cramview_save(pick_a_quiz* window)
 {
-    saver::save_settings(number_of(window->lbldisplayans), number_of(window->lbldisplaycorr),
-                         window->chkRandom->isChecked());
+    saver::save_settings(
+        number_of(window->lbldisplayans), number_of(window->lbldisplaycorr), window->chkRandom->isChecked());
 }
 
 void cramview_set_default(pick_a_quiz* window)

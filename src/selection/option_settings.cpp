@@ -6,10 +6,8 @@
 #include <cmath>
 #include <optional>
 
-namespace option_settings
-{
-namespace
-{
+namespace option_settings {
+namespace {
 
 QString read(const QString& key, const QString& default_value = QString())
 {

@@ -37,8 +37,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-namespace
-{
+namespace {
 
 const QString kSource = QStringLiteral("pick_a_quiz");
 const QString kLoadLabel = QStringLiteral("pick_a_quiz form load()");

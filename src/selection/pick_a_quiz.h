@@ -214,7 +214,7 @@ private:
     // the quiz's own records.
     int quiz_count_limit(int k) const;
 
-    QColor m_back_colour{4, 0, 89}; // &H00590004&, dark blue
+    QColor m_back_colour {4, 0, 89}; // &H00590004&, dark blue
     int m_count_maximum = 1;
     bool m_checking_upgrade = false;
     bool m_starting = false;

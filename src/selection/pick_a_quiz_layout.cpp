@@ -97,7 +97,8 @@ QAction* action(QMenu* menu, const char* name, const QString& text)
 
 } // namespace
 
-pick_a_quiz::pick_a_quiz() : Form(QString::fromLatin1(kFormName), FormKind::MdiChild)
+pick_a_quiz::pick_a_quiz()
+    : Form(QString::fromLatin1(kFormName), FormKind::MdiChild)
 {
     set_caption(QStringLiteral("Start the QUIZ"));
 
@@ -147,8 +148,8 @@ void pick_a_quiz::build_menus()
     menu_exit = action(menu_file, "menu_exit", QStringLiteral("E&xit Program"));
 
     mnu_history = named(menu_bar->addMenu(QStringLiteral("Histor&y")), "mnu_history");
-    mnu_viewtestscorehistory =
-        action(mnu_history, "mnu_viewtestscorehistory", QStringLiteral("View Test Score History"));
+    mnu_viewtestscorehistory
+        = action(mnu_history, "mnu_viewtestscorehistory", QStringLiteral("View Test Score History"));
     mnu_resetuserhistory = action(mnu_history, "mnu_resetuserhistory", QStringLiteral("Reset User History"));
 
     mnu_testingmode = named(menu_bar->addMenu(QStringLiteral("Testing M&ode")), "mnu_testingmode");
@@ -221,8 +222,8 @@ QWidget* pick_a_quiz::build_general_tab()
     CCNA_Select_2 = option(frmCCNASelect, "CCNA_Select_2", QStringLiteral("ICND (640-811)"), quiz_tip);
     CCNA_Select_3 = option(frmCCNASelect, "CCNA_Select_3", QStringLiteral("CCNA (640-801)"), quiz_tip);
     CCNA_Select_1->setChecked(true);
-    cmdNextButton =
-        button(frmCCNASelect, "cmdNextButton", QStringLiteral("&Next"), QStringLiteral("Starts the actual quiz"));
+    cmdNextButton
+        = button(frmCCNASelect, "cmdNextButton", QStringLiteral("&Next"), QStringLiteral("Starts the actual quiz"));
     Label16 = label(frmCCNASelect, "Label16", QStringLiteral("Total Questions:"));
     lblHowMany = label(frmCCNASelect, "lblHowMany", QString());
     auto* exam_grid = new QGridLayout(frmCCNASelect);
@@ -240,10 +241,9 @@ QWidget* pick_a_quiz::build_general_tab()
     big.setPointSizeF(big.pointSizeF() * 1.2);
     Command1->setFont(big);
     Command1->setMinimumHeight(twips(520));
-    askwrong =
-        check(page, "askwrong", QStringLiteral("Only ask qu&estions answered incorrectly last time."), false,
-              QStringLiteral("If you have taken this quiz before, this option will only ask the questions you got "
-                             "wrong last time."));
+    askwrong = check(page, "askwrong", QStringLiteral("Only ask qu&estions answered incorrectly last time."), false,
+        QStringLiteral("If you have taken this quiz before, this option will only ask the questions you got "
+                       "wrong last time."));
     cmdbackccna = button(page, "cmdbackccna", QStringLiteral("Back to Select Test"));
     cmdbackccna->hide();
 
@@ -256,8 +256,8 @@ QWidget* pick_a_quiz::build_general_tab()
     QDR_P_A_Q->setFixedSize(twips(4200), twips(1800));
     QDR_P_A_Q->hide();
     Label11 = label(page, "Label11",
-                    QStringLiteral("Pick a quiz and how many questions to ask, then start. Your scores and history "
-                                   "are kept under the name below."));
+        QStringLiteral("Pick a quiz and how many questions to ask, then start. Your scores and history "
+                       "are kept under the name below."));
     Label11->setWordWrap(true);
     Label11->setAlignment(Qt::AlignCenter);
 
@@ -269,9 +269,9 @@ QWidget* pick_a_quiz::build_general_tab()
     txtstudentname->setMaxLength(60);
     Label7->setBuddy(txtstudentname);
     savesettings = button(page, "savesettings", QStringLiteral("Sa&ve Settings"),
-                          QStringLiteral("This will remember your settings for next time."));
+        QStringLiteral("This will remember your settings for next time."));
     cmd_reset_user_history = button(page, "cmd_reset_user_history", QStringLiteral("Reset &User History"),
-                                    QStringLiteral("This will clear the students history."));
+        QStringLiteral("This will clear the students history."));
 
     auto* left = new QVBoxLayout;
     auto* frames = new QGridLayout;
@@ -311,12 +311,12 @@ QWidget* pick_a_quiz::build_options_tab()
     const QString timer_tip = QStringLiteral("Limits the amount of time you have to take the quiz.");
 
     restore_defaults = button(page, "restore_defaults", QStringLiteral("&Learning Mode (default)"),
-                              QStringLiteral("Shows full answer, allows back button and is not timed."));
-    Command2 = button(page, "Command2", QStringLiteral("Simulator &Mode"),
-                      QStringLiteral("Simulates the real exam environment."));
+        QStringLiteral("Shows full answer, allows back button and is not timed."));
+    Command2 = button(
+        page, "Command2", QStringLiteral("Simulator &Mode"), QStringLiteral("Simulates the real exam environment."));
     cmd_flashcards = button(page, "cmd_flashcards", QStringLiteral("Flash Cards"),
-                            QStringLiteral("This presents the question in a flash card format, without displaying the "
-                                           "answers."));
+        QStringLiteral("This presents the question in a flash card format, without displaying the "
+                       "answers."));
     Label8 = heading(page, "Label8", QStringLiteral("Timer Options:"));
     timeron = check(page, "timeron", QStringLiteral("&Timed Quiz"), false, timer_tip);
     timeamount = number_box(page, "timeamount", QStringLiteral("30"), QStringLiteral("Minutes"));
@@ -326,27 +326,27 @@ QWidget* pick_a_quiz::build_options_tab()
 
     Label3 = heading(page, "Label3", QStringLiteral("Other Options"));
     scoregraph = check(page, "scoregraph", QStringLiteral("L&ive Scoring"), true,
-                       QStringLiteral("Shows you your percentage correct as you take the quiz."));
+        QStringLiteral("Shows you your percentage correct as you take the quiz."));
     backb = check(page, "backb", QStringLiteral("Bac&k Button"), true,
-                  QStringLiteral("Allows you to review previously asked questions."));
+        QStringLiteral("Allows you to review previously asked questions."));
     showhowmanyanswers = check(page, "showhowmanyanswers", QStringLiteral("Show &# of Answers"), true,
-                               QStringLiteral("Tells you the number of correct answers for a question."));
+        QStringLiteral("Tells you the number of correct answers for a question."));
     chkEmbed = check(page, "chkEmbed", QStringLiteral("&Embed Media Player for Online Tutor Files"), false,
-                     QStringLiteral("Embeds the Media Player in the test engine window for Online Tutor Files."));
+        QStringLiteral("Embeds the Media Player in the test engine window for Online Tutor Files."));
     chkCatNames = check(page, "chkCatNames", QStringLiteral("Show &Category Names"), true,
-                        QStringLiteral("Tells you the name of the category for the current question at the bottom of "
-                                       "the test engine window."));
+        QStringLiteral("Tells you the name of the category for the current question at the bottom of "
+                       "the test engine window."));
 
     Label10 = heading(page, "Label10", QStringLiteral("Show Correct Answers When I'm"));
     answer_when_wrong = check(page, "answer_when_wrong", QStringLiteral("&Wrong"), true,
-                              QStringLiteral("Displays answer and explanation when question is answered wrong."));
+        QStringLiteral("Displays answer and explanation when question is answered wrong."));
     answer_when_right = check(page, "answer_when_right", QStringLiteral("&Right"), false,
-                              QStringLiteral("Displays answer and explanation when question is answered right."));
+        QStringLiteral("Displays answer and explanation when question is answered right."));
     Label9 = heading(page, "Label9", QStringLiteral("Randomization Options"));
     random_questions = check(page, "random_questions", QStringLiteral("Q&uestions"), false,
-                             QStringLiteral("Randomizes the order in which the questions are asked."));
+        QStringLiteral("Randomizes the order in which the questions are asked."));
     random_answers = check(page, "random_answers", QStringLiteral("A&nswers"), true,
-                           QStringLiteral("Randomizes the order that the answers are displayed."));
+        QStringLiteral("Randomizes the order that the answers are displayed."));
     Label15 = heading(page, "Label15", QStringLiteral("Use Radio Buttons for Single Answer Questions"));
     Label15->setWordWrap(true);
     chkRadio = check(page, "chkRadio", QStringLiteral("Yes"), true);
@@ -373,8 +373,8 @@ QWidget* pick_a_quiz::build_options_tab()
     auto* others = new QVBoxLayout;
     others->addWidget(Label3);
     for (QWidget* w :
-         {static_cast<QWidget*>(scoregraph), static_cast<QWidget*>(backb), static_cast<QWidget*>(showhowmanyanswers),
-          static_cast<QWidget*>(chkEmbed), static_cast<QWidget*>(chkCatNames)})
+        {static_cast<QWidget*>(scoregraph), static_cast<QWidget*>(backb), static_cast<QWidget*>(showhowmanyanswers),
+            static_cast<QWidget*>(chkEmbed), static_cast<QWidget*>(chkCatNames)})
         others->addWidget(w);
     others->addStretch(1);
 
@@ -430,8 +430,8 @@ QWidget* pick_a_quiz::build_categories_tab()
         b->setToolTip(b->accessibleName());
         b->setFixedWidth(twips(700));
     }
-    cmd_start_cat_quiz =
-        button(page, "cmd_start_cat_quiz", QStringLiteral("Start Quiz, Asking Only Questions in Selected Categories"));
+    cmd_start_cat_quiz = button(
+        page, "cmd_start_cat_quiz", QStringLiteral("Start Quiz, Asking Only Questions in Selected Categories"));
     Label4 = label(page, "Label4", QStringLiteral("Note:  Questions will be asked from all quizzes."));
 
     auto* movers = new QVBoxLayout;
@@ -473,14 +473,14 @@ QWidget* pick_a_quiz::build_cramview_tab()
     Label14 = heading(Frame1, "Label14", QStringLiteral("Configure Your Tavix Cramview"));
     chkRandom = check(Frame1, "chkRandom", QStringLiteral("Randomize Questions"), false);
     VScroll4 = spinner(Frame1, "VScroll4", QStringLiteral("More seconds before the answers"),
-                       QStringLiteral("Fewer seconds before the answers"));
+        QStringLiteral("Fewer seconds before the answers"));
     lbldisplayans = label(Frame1, "lbldisplayans", QStringLiteral("3"));
     lbl_answer_seconds = label(Frame1, "lbl_answer_seconds", QStringLiteral("seconds before displaying answers"));
     VScroll3 = spinner(Frame1, "VScroll3", QStringLiteral("More seconds before the correct answers"),
-                       QStringLiteral("Fewer seconds before the correct answers"));
+        QStringLiteral("Fewer seconds before the correct answers"));
     lbldisplaycorr = label(Frame1, "lbldisplaycorr", QStringLiteral("6"));
-    lbl_correct_seconds =
-        label(Frame1, "lbl_correct_seconds", QStringLiteral("seconds before displaying correct answer(s)"));
+    lbl_correct_seconds
+        = label(Frame1, "lbl_correct_seconds", QStringLiteral("seconds before displaying correct answer(s)"));
     for (QLabel* number : {lbldisplayans, lbldisplaycorr}) {
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         number->setMinimumWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("000")));
@@ -513,7 +513,7 @@ QWidget* pick_a_quiz::build_cramview_tab()
 
 void pick_a_quiz::connect_controls()
 {
-    const std::array options{which_quiz_1, which_quiz_2, which_quiz_3, which_quiz_4, which_quiz_5, which_quiz_6};
+    const std::array options {which_quiz_1, which_quiz_2, which_quiz_3, which_quiz_4, which_quiz_5, which_quiz_6};
     for (int k = 1; k <= 6; ++k) {
         connect(options[static_cast<std::size_t>(k - 1)], &QRadioButton::toggled, this, [this, k](bool on) {
             if (on)

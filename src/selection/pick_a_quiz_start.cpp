@@ -175,8 +175,8 @@ void pick_a_quiz::show_option_boxes(const option_settings::OptionBoxes& b)
 
 void pick_a_quiz::apply_option_locks(bool random_answers_locked, bool show_count_locked, bool random_questions_locked)
 {
-    const std::array<std::pair<QCheckBox*, bool>, 3> locks { { { random_answers, random_answers_locked },
-        { showhowmanyanswers, show_count_locked }, { random_questions, random_questions_locked } } };
+    const std::array<std::pair<QCheckBox*, bool>, 3> locks {{{random_answers, random_answers_locked},
+        {showhowmanyanswers, show_count_locked}, {random_questions, random_questions_locked}}};
     for (const auto& [box, locked] : locks) {
         if (locked) {
             box->setChecked(false);

@@ -10,10 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace test_building
-{
-namespace
-{
+namespace test_building {
+namespace {
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
@@ -182,8 +180,8 @@ qint16 time_limit_from(const QString& minutes_text, qint16 previous)
 QuizShape quiz_shape(int quiz_choice)
 {
     if (quiz_choice >= 1 && quiz_choice <= 4)
-        return { 4, static_cast<qint16>(quiz_choice) };
-    return { 1, 1 };
+        return {4, static_cast<qint16>(quiz_choice)};
+    return {1, 1};
 }
 
 int usable_records(const ProgramState& s) { return std::clamp<int>(s.record_count, 0, kMaxRecord); }
@@ -213,7 +211,7 @@ QString run_mode(qint16 category_quiz, qint16 ask_wrong_flag, qint16 retake_run,
 OptionLocks start_locks(double test_number)
 {
     OptionLocks locks;
-    for (const double n : { 25001.0, 70064.0, 70069.0, 70146.0, 70148.0, 70180.0, 70085.0 }) {
+    for (const double n : {25001.0, 70064.0, 70069.0, 70146.0, 70148.0, 70180.0, 70085.0}) {
         if (test_number == n)
             locks.random_answers = locks.show_answer_count = true;
     }
@@ -227,7 +225,7 @@ OptionLocks load_locks(double test_number, double product_number)
     OptionLocks locks;
     if (test_number == 25001.0)
         locks.random_answers = locks.show_answer_count = true;
-    for (const double n : { 70069.0, 70064.0, 70085.0, 70148.0, 70146.0, 70180.0 }) {
+    for (const double n : {70069.0, 70064.0, 70085.0, 70148.0, 70146.0, 70180.0}) {
         if (product_number == n)
             locks.random_answers = locks.show_answer_count = true;
     }

@@ -10,8 +10,7 @@
 #include <functional>
 #include <optional>
 
-namespace test_building
-{
+namespace test_building {
 
 // Run modes, as quiz_mode holds them.
 inline const QString kAll = QStringLiteral("ALL");

@@ -5,10 +5,8 @@
 
 #include <QRegularExpression>
 
-namespace upgrade_check
-{
-namespace
-{
+namespace upgrade_check {
+namespace {
 
 const QString kPartnerBase = QStringLiteral("https://www.tavix-partner.example");
 

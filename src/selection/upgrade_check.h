@@ -5,8 +5,7 @@
 #include <QString>
 #include <QUrl>
 
-namespace upgrade_check
-{
+namespace upgrade_check {
 
 // "/Version.txt" on the maker's site (maker_url_for: a host name is reached
 // over https, a loopback test server over http).

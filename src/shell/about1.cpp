@@ -12,7 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-About1::About1() : Form(QString::fromLatin1(kFormName), FormKind::MdiChild)
+About1::About1()
+    : Form(QString::fromLatin1(kFormName), FormKind::MdiChild)
 {
     set_caption(QStringLiteral("About"));
     set_fixed_size_twips(5010, 4875);
@@ -30,7 +31,8 @@ About1::About1() : Form(QString::fromLatin1(kFormName), FormKind::MdiChild)
     Text1->setFrameShape(QFrame::NoFrame);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Text1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: palette(tooltip-base); color: palette(tooltip-text); }"));
+    Text1->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { background: palette(tooltip-base); color: palette(tooltip-text); }"));
     QFont mono(QStringLiteral("Courier New"));
     mono.setStyleHint(QFont::Monospace);
     mono.setPointSizeF(8.25);
@@ -50,8 +52,8 @@ About1::About1() : Form(QString::fromLatin1(kFormName), FormKind::MdiChild)
     Command1->setAutoDefault(true);
     connect(Command1, &QPushButton::clicked, this, &About1::Command1_Click);
 
-    Label1 = new QLabel(QStringLiteral("Tavix practice tests are study aids and are not affiliated with any exam vendor."),
-                        this);
+    Label1 = new QLabel(
+        QStringLiteral("Tavix practice tests are study aids and are not affiliated with any exam vendor."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twips(120), twips(4605), twips(4695), twips(255));
     Label1->setAlignment(Qt::AlignCenter);

@@ -17,7 +17,7 @@ QString about_product_details()
 QString about_picture_name()
 {
     return state().oem_code == QLatin1String("norv") ? QStringLiteral("norvoptions.jpg")
-                                                      : QStringLiteral("oemsplash.gif");
+                                                     : QStringLiteral("oemsplash.gif");
 }
 
 QString about_support_mail_link()

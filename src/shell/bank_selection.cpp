@@ -40,8 +40,7 @@ void load_exam_bank()
     dev_ass_1::load_bank_header();
 }
 
-namespace
-{
+namespace {
 bool multi_exam(const ProgramState& s)
 {
     const QString& p = s.product_number;

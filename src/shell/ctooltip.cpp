@@ -8,7 +8,8 @@ CTooltip::~CTooltip() { Destroy(); }
 
 QColor CTooltip::color_of(quint32 bgr)
 {
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+    return QColor(
+        static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
 }
 
 BalloonTip* CTooltip::window() const { return m_tip; }

@@ -8,7 +8,7 @@
 
 const QStringList& edition_codes()
 {
-    static const QStringList codes = { QStringLiteral("vmx"), QStringLiteral("qdr"), QStringLiteral("norv") };
+    static const QStringList codes = {QStringLiteral("vmx"), QStringLiteral("qdr"), QStringLiteral("norv")};
     return codes;
 }
 

@@ -9,7 +9,8 @@
 #include <QPixmap>
 #include <QScreen>
 
-loading::loading() : Form(QString::fromLatin1(kFormName), FormKind::TopLevel)
+loading::loading()
+    : Form(QString::fromLatin1(kFormName), FormKind::TopLevel)
 {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_ShowWithoutActivating);

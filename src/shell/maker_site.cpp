@@ -5,8 +5,7 @@
 #include <QHostAddress>
 #include <QUrl>
 
-namespace
-{
+namespace {
 bool is_loopback(const QString& host)
 {
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)

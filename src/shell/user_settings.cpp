@@ -4,10 +4,8 @@
 #include "platform/settings_store.h"
 #include "state/program_state.h"
 
-namespace user_settings
-{
-namespace
-{
+namespace user_settings {
+namespace {
 const QString kTest = QStringLiteral("tavixtest");
 const QString kStuff = QStringLiteral("stuff");
 const QString kOrder = QStringLiteral("order");

@@ -6,8 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace user_settings
-{
+namespace user_settings {
 
 // Application "tavixtest", section "stuff": the test options, the page font,
 // the mail choice and the student's name.

@@ -45,10 +45,9 @@ bool confirm_exit_program()
 
 const QStringList& quit_order()
 {
-    static const QStringList order = { QStringLiteral("About1"), QStringLiteral("Diagram"), QStringLiteral("Exhibit"),
+    static const QStringList order = {QStringLiteral("About1"), QStringLiteral("Diagram"), QStringLiteral("Exhibit"),
         QStringLiteral("finalscore"), QStringLiteral("pick_a_quiz"), QStringLiteral("quest"),
-        QStringLiteral("Security"), QStringLiteral("theanswer"), QStringLiteral("Welcome"),
-        QStringLiteral("MDI_MAIN") };
+        QStringLiteral("Security"), QStringLiteral("theanswer"), QStringLiteral("Welcome"), QStringLiteral("MDI_MAIN")};
     return order;
 }
 

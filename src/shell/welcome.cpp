@@ -21,8 +21,7 @@
 #include <QPixmap>
 #include <QPointer>
 
-namespace
-{
+namespace {
 const QString kLoadLabel = QStringLiteral("Welcome form load()");
 const QString kSource = QStringLiteral("Welcome");
 
@@ -195,7 +194,7 @@ void Welcome::build_controls()
 
 QList<PictureButton*> Welcome::hover_group() const
 {
-    return { cmd_start_real, Start_Quiz, help_command, About, Command1 };
+    return {cmd_start_real, Start_Quiz, help_command, About, Command1};
 }
 
 void Welcome::form_load()
@@ -398,7 +397,7 @@ void Welcome::form_query_unload(bool& cancel, int unload_mode)
 void Welcome::form_unload(bool& cancel)
 {
     Q_UNUSED(cancel);
-    for (const char* name : { "quest", "pick_a_quiz", "finalscore", "Exhibit", "Diagram" })
+    for (const char* name : {"quest", "pick_a_quiz", "finalscore", "Exhibit", "Diagram"})
         error_log::quiet([&] { forms::unload(QString::fromLatin1(name)); });
     hide_author_biography();
     if (m_wait_cursor) {

@@ -12,7 +12,7 @@
 
 #include <array>
 
-template <class T> using RecordArray = std::array<T, kMaxRecord + 1>;     // 0..2000
+template <class T> using RecordArray = std::array<T, kMaxRecord + 1>; // 0..2000
 template <class T> using CategoryArray = std::array<T, kMaxCategory + 1>; // 0..150
 
 struct ProgramState {
@@ -23,7 +23,7 @@ struct ProgramState {
     QString return_form;
     qint16 end_on_unload = 0;
     qint16 screen_saver_mode = 0;
-    QString app_folder;   // ends with "/"
+    QString app_folder; // ends with "/"
     QString media_folder; // app_folder + "kolvar/"
     QString bank_data_file;
     QString product_file_base;
@@ -56,8 +56,8 @@ struct ProgramState {
     qint16 answer_count = 0;
     qint16 correct_answer_count = 0;
     std::array<QString, 7> option_letters; // 1..6: "A." + tab ...
-    qint16 grade_flag = 0;                 // 1 right, 99 wrong
-    RecordArray<QString> given_answers;    // by record slot
+    qint16 grade_flag = 0; // 1 right, 99 wrong
+    RecordArray<QString> given_answers; // by record slot
     qint16 opened_from_next = 0;
     qint16 print_mode = 0;
     QString web_link_url;
@@ -73,15 +73,15 @@ struct ProgramState {
     // --- test selection and options
     qint16 questions_to_ask = 0;
     qint16 question_position = 0;
-    RecordArray<qint16> question_order{};
+    RecordArray<qint16> question_order {};
     qint16 quiz_choice = 0;
     qint16 quiz_step = 0;
     qint16 quiz_offset = 0;
     QString quiz_mode; // "ALL", "CATEGORIES", "SAVED_WRONG", "IMMEDIATE_WRONG" or "CATEG_WRONG"
     qint16 total_questions = 0;
     qint16 category_quiz = 0;
-    CategoryArray<qint16> category_selected{};
-    CategoryArray<qint16> category_present{};
+    CategoryArray<qint16> category_selected {};
+    CategoryArray<qint16> category_present {};
     qint16 timed_test = 0;
     qint16 time_limit_minutes = 0;
     QDateTime test_start_time;
@@ -102,23 +102,23 @@ struct ProgramState {
     qint16 retake_run = 0;
     QString exam_part;
     qint16 exam_option = 0;
-    RecordArray<qint16> intro_slots{};
-    RecordArray<qint16> icnd_slots{};
-    qint16 ask_wrong_flag = 0;    // 1 while a test asks only last time's wrong answers, else 99
+    RecordArray<qint16> intro_slots {};
+    RecordArray<qint16> icnd_slots {};
+    qint16 ask_wrong_flag = 0; // 1 while a test asks only last time's wrong answers, else 99
     qint16 random_order_flag = 0; // 1 when the questions are asked in random order
 
     // --- score report, history and study aids
     qint16 right_count = 0;
     RecordArray<QString> question_results; // by record: "0" or "1"
-    RecordArray<qint16> wrong_list{};
+    RecordArray<qint16> wrong_list {};
     qint16 wrong_count = 0;
-    CategoryArray<qint16> category_totals{};
-    CategoryArray<qint16> category_rights{};
+    CategoryArray<qint16> category_totals {};
+    CategoryArray<qint16> category_rights {};
     qint16 missed_count = 0;
-    RecordArray<qint16> card_order{};
+    RecordArray<qint16> card_order {};
     qint16 card_count = 0;
     qint16 flash_card_record = 0;
-    QRect desktop_rect;         // the study screen saver's screen, in pixels
+    QRect desktop_rect; // the study screen saver's screen, in pixels
     QString close_target_title; // title text whose windows the saver closes when it ends
 };
 

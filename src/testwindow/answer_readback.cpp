@@ -9,8 +9,8 @@ bool ticked(const PageFields& page, const QString& name, int index)
 }
 } // namespace
 
-void read_answer_back(const QString& kind, qint16 answer_count, const PageFields& page, question_record& record,
-                      ReadBack mode)
+void read_answer_back(
+    const QString& kind, qint16 answer_count, const PageFields& page, question_record& record, ReadBack mode)
 {
     const int count = std::clamp<int>(answer_count, 0, 6);
     if (kind == QLatin1String("Radio_Button") || (kind == QLatin1String("WinSim") && mode == ReadBack::Next)) {

@@ -20,5 +20,5 @@ struct PageFields {
 // Next reads "Radio_Button", "Check_Box", "Fill_In" and "WinSim"; Back all but "WinSim".
 enum class ReadBack { Next, Back };
 
-void read_answer_back(const QString& kind, qint16 answer_count, const PageFields& page, question_record& record,
-                      ReadBack mode);
+void read_answer_back(
+    const QString& kind, qint16 answer_count, const PageFields& page, question_record& record, ReadBack mode);

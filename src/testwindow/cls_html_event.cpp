@@ -13,6 +13,6 @@ void clsHTMLEvent::HTML_Event()
 {
     if (!call_target)
         return;
-    QMetaObject::invokeMethod(call_target, call_procedure.toLatin1().constData(), Qt::DirectConnection,
-                              Q_ARG(QString, call_argument));
+    QMetaObject::invokeMethod(
+        call_target, call_procedure.toLatin1().constData(), Qt::DirectConnection, Q_ARG(QString, call_argument));
 }

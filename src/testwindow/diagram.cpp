@@ -11,7 +11,8 @@ constexpr int kMinWidth = 11040;
 constexpr int kMinHeight = 7455;
 } // namespace
 
-Diagram::Diagram() : Form(QString::fromLatin1(kFormName), FormKind::MdiChild)
+Diagram::Diagram()
+    : Form(QString::fromLatin1(kFormName), FormKind::MdiChild)
 {
     set_caption(QStringLiteral("Diagram"));
     Image1 = new WebBrowser(this);
@@ -58,7 +59,7 @@ void Diagram::form_resize()
         // The Close button sits at the bottom, centred; the content fills the rest.
         const int close_top = height() - Command1->height() - twips(120);
         Image1->setGeometry(m_content_place.x(), m_content_place.y(), std::max(0, width() - 2 * margin),
-                            std::max(0, close_top - m_content_place.y() - twips(105)));
+            std::max(0, close_top - m_content_place.y() - twips(105)));
         Command1->move((width() - Command1->width()) / 2, close_top);
     });
 }

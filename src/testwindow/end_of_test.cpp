@@ -14,8 +14,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 // Whole seconds between two moments, counted as the clock's second marks passed.
 qint64 seconds_between(const QDateTime& from, const QDateTime& to)
 {

@@ -71,7 +71,7 @@ void remove_result_file(const QString& path)
 
 void write_lab_question_files(const question_record& copy)
 {
-    files::write_lines_crlf(QStringLiteral("sim.txt"), { copy.question_text });
+    files::write_lines_crlf(QStringLiteral("sim.txt"), {copy.question_text});
     QStringList answers;
     for (int k = 1; k <= 6; ++k) {
         const QString answer = basic::trim(copy.answers[k]);
@@ -81,8 +81,7 @@ void write_lab_question_files(const question_record& copy)
     files::write_lines_crlf(QStringLiteral("answers.txt"), answers);
 }
 
-namespace
-{
+namespace {
 // The media folder's path relative to the program folder ("kolvar/").
 QString media_folder_name() { return bank_file_name_with(QStringLiteral("/")); }
 } // namespace
@@ -98,22 +97,22 @@ QString lab_name(const question_record& copy)
 void write_lab_picture_file(const QString& lab)
 {
     if (lab == QLatin1String("noip"))
-        files::write_lines_crlf(QStringLiteral("picture.txt"), { QStringLiteral("noip.jpg") });
+        files::write_lines_crlf(QStringLiteral("picture.txt"), {QStringLiteral("noip.jpg")});
     const QString lower = lab.toLower();
     if (lower.contains(QLatin1String(".jpg")) || lower.contains(QLatin1String(".gif")))
-        files::write_lines_crlf(QStringLiteral("picture.txt"), { media_folder_name() + lab });
+        files::write_lines_crlf(QStringLiteral("picture.txt"), {media_folder_name() + lab});
 }
 
 void write_lab_showme_file(const question_record& copy)
 {
     if (!copy.clue.isEmpty())
-        files::write_lines_crlf(QStringLiteral("sim_showme.txt"), { copy.clue });
+        files::write_lines_crlf(QStringLiteral("sim_showme.txt"), {copy.clue});
 }
 
 void write_lab_config_file(const question_record& copy)
 {
     if (copy.diagrams[2].toUpper().contains(QLatin1String(".TXT")))
-        files::write_lines_crlf(QStringLiteral("router_config.txt"), { media_folder_name() + copy.diagrams[2] });
+        files::write_lines_crlf(QStringLiteral("router_config.txt"), {media_folder_name() + copy.diagrams[2]});
 }
 
 QString exercise_id(const question_record& copy)
@@ -141,16 +140,16 @@ ExerciseStart exercise_start(ExerciseProgram exercise, const question_record& co
     const auto& s = state();
     switch (exercise) {
     case ExerciseProgram::DragAndDrop:
-        return { QStringLiteral("launch_dnd()"), s.app_folder + QStringLiteral("Matchboard.exe"),
-            { exercise_id(copy), s.media_folder } };
+        return {QStringLiteral("launch_dnd()"), s.app_folder + QStringLiteral("Matchboard.exe"),
+            {exercise_id(copy), s.media_folder}};
     case ExerciseProgram::DialogSimulator:
-        return { QStringLiteral("launch_MSsim()"), s.app_folder + QStringLiteral("Sims/panelrun.exe"),
-            { exercise_id(copy) } };
+        return {
+            QStringLiteral("launch_MSsim()"), s.app_folder + QStringLiteral("Sims/panelrun.exe"), {exercise_id(copy)}};
     case ExerciseProgram::SecondPlayer:
-        return { QStringLiteral("launch_MSsim2()"), s.media_folder + QStringLiteral("sortpad5.exe"),
-            { exercise_id(copy) + QStringLiteral(".dnd") } };
+        return {QStringLiteral("launch_MSsim2()"), s.media_folder + QStringLiteral("sortpad5.exe"),
+            {exercise_id(copy) + QStringLiteral(".dnd")}};
     case ExerciseProgram::WindowsTask:
-        return { QStringLiteral("launch_WinSim()"), s.app_folder + copy.exhibits[2], {} };
+        return {QStringLiteral("launch_WinSim()"), s.app_folder + copy.exhibits[2], {}};
     case ExerciseProgram::RouterLab:
         break;
     }
@@ -158,8 +157,8 @@ ExerciseStart exercise_start(ExerciseProgram exercise, const question_record& co
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     const QString lab = lab_name(copy);
-    return { QStringLiteral("cmd_launch_sim()"), folder + QStringLiteral("termlab.exe"),
-        lab.isEmpty() ? QStringList() : QStringList { lab }, true };
+    return {QStringLiteral("cmd_launch_sim()"), folder + QStringLiteral("termlab.exe"),
+        lab.isEmpty() ? QStringList() : QStringList {lab}, true};
 }
 
 void start_exercise(const ExerciseStart& start)

@@ -11,7 +11,8 @@ constexpr int kMinWidth = 10215;
 constexpr int kMinHeight = 5955;
 } // namespace
 
-Exhibit::Exhibit() : Form(QString::fromLatin1(kFormName), FormKind::MdiChild)
+Exhibit::Exhibit()
+    : Form(QString::fromLatin1(kFormName), FormKind::MdiChild)
 {
     set_caption(QStringLiteral("Exhibit"));
     Text1 = new QPlainTextEdit(this);
@@ -67,7 +68,7 @@ void Exhibit::form_resize()
         // The Close button sits at the bottom, centred; the content fills the rest.
         const int close_top = height() - Command1->height() - twips(120);
         Text1->setGeometry(m_content_place.x(), m_content_place.y(), std::max(0, width() - 2 * margin),
-                           std::max(0, close_top - m_content_place.y() - twips(105)));
+            std::max(0, close_top - m_content_place.y() - twips(105)));
         Command1->move((width() - Command1->width()) / 2, close_top);
     });
 }

@@ -4,8 +4,7 @@
 #include "state/program_state.h"
 #include "testwindow/question_page.h"
 
-namespace
-{
+namespace {
 // 1-based position of the first "HTTP:" or "HTTPS:" at or after start in the upper-cased text, 0 when none.
 qsizetype next_address(const QString& text, qsizetype start)
 {

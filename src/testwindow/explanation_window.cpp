@@ -9,8 +9,7 @@
 
 #include <QStringList>
 
-namespace
-{
+namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
 // The maker's own mailboxes: feedback to them goes to the product's mailbox.
@@ -18,7 +17,7 @@ QStringList in_house_author_addresses()
 {
     const QString domain = QLatin1Char('@') + maker_mail_domain();
     QStringList addresses;
-    for (const char* box : { "authors", "questions", "support", "info", "editor", "webmaster", "sales" })
+    for (const char* box : {"authors", "questions", "support", "info", "editor", "webmaster", "sales"})
         addresses << QString::fromLatin1(box) + domain;
     return addresses;
 }

@@ -10,8 +10,7 @@
 #include "testwindow/question_display.h"
 #include "testwindow/show_answer.h"
 
-namespace
-{
+namespace {
 // The en dash of the banks' code page, which a typed hyphen matches.
 constexpr char16_t kEnDash = 0x2013;
 
@@ -86,12 +85,12 @@ std::optional<LabCondition> lab_condition(const QString& answer)
 {
     const qsizetype bracket = answer.indexOf(QLatin1Char(']'));
     if (bracket >= 0)
-        return LabCondition { answer.mid(1, bracket - 1), answer.mid(bracket + 1) };
+        return LabCondition {answer.mid(1, bracket - 1), answer.mid(bracket + 1)};
     const qsizetype equals = answer.indexOf(QLatin1Char('='));
     if (equals >= 0) {
         // Positions are taken in the answer as stored, the pieces in the trimmed text.
         const QString trimmed = basic::trim(answer);
-        return LabCondition { basic::left(trimmed, equals), basic::right(trimmed, trimmed.size() - equals - 1) };
+        return LabCondition {basic::left(trimmed, equals), basic::right(trimmed, trimmed.size() - equals - 1)};
     }
     return std::nullopt;
 }

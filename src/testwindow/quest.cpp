@@ -22,8 +22,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace
-{
+namespace {
 const QString kSource = QStringLiteral("quest3");
 const QColor kDarkBlue(4, 0, 89);
 const QColor kEditionColour(235, 163, 83);

@@ -31,8 +31,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace
-{
+namespace {
 const QString kSource = QStringLiteral("quest3");
 
 bool answer_window_visible()
@@ -88,7 +87,7 @@ void quest::show_quest()
         question_number->setText(basic::str(s.question_position));
     });
     step([&] { s.answer_count = count_answers(record); });
-    AnswerOrder order { 0, 1, 2, 3, 4, 5, 6 };
+    AnswerOrder order {0, 1, 2, 3, 4, 5, 6};
     step([&] { order = answer_order(s.answer_count, record.answer_type); });
     step([&] { s.current_question = record; });
     step([&] { fix_answer_order(record, s.current_question, order); });

@@ -16,8 +16,7 @@
 
 #include <optional>
 
-namespace
-{
+namespace {
 const QString kSource = QStringLiteral("quest3");
 
 // An ordinary file of the media folder: not a folder, not hidden.
@@ -81,8 +80,7 @@ void quest::exhibitbutton_Click(int index)
     });
 }
 
-namespace
-{
+namespace {
 // Starts the question's exercise program; a failure gets its procedure's log line.
 void launch(ExerciseProgram exercise)
 {

@@ -21,8 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-namespace
-{
+namespace {
 
 QString plain_caption(const QAction* action) { return action->text().remove(QLatin1Char('&')); }
 } // namespace

@@ -43,7 +43,7 @@ qint16 count_answers(const question_record& record)
 
 AnswerOrder answer_order(qint16 answer_count, const QString& answer_type)
 {
-    AnswerOrder order { 0, 1, 2, 3, 4, 5, 6 };
+    AnswerOrder order {0, 1, 2, 3, 4, 5, 6};
     if (state().shuffle_answers == 1) {
         for (int i = 1; i <= answer_count; ++i) {
             // A single-precision draw, multiplied exactly and truncated.
@@ -54,7 +54,7 @@ AnswerOrder answer_order(qint16 answer_count, const QString& answer_type)
         }
     }
     if (is_no_reorder_type(answer_type) || is_fill_in_type(answer_type))
-        order = { 0, 1, 2, 3, 4, 5, 6 };
+        order = {0, 1, 2, 3, 4, 5, 6};
     return order;
 }
 

@@ -10,8 +10,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kDq = QStringLiteral("\"");
 

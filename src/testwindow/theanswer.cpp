@@ -13,8 +13,7 @@
 #include <QFrame>
 #include <QPushButton>
 
-namespace
-{
+namespace {
 const QColor kDarkBlue(4, 0, 89);
 const QColor kEditionColour(235, 163, 83);
 constexpr int kMinWidth = 10200;

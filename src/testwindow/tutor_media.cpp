@@ -3,8 +3,7 @@
 #include "shell/maker_site.h"
 #include "state/program_state.h"
 
-namespace
-{
+namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QChar kDq = QLatin1Char('"');
 } // namespace

@@ -85,10 +85,9 @@ private Q_SLOTS:
         QVERIFY(s.author_email.contains(QLatin1Char('@')));
         QCOMPARE(s.category_count, qint16(17));
         QCOMPARE(s.categories_enabled, qint16(-1));
-        const QStringList names = {
-            QStringLiteral("General"), QStringLiteral("Relational Database"), QStringLiteral("Application"),
-            QStringLiteral("DataWindow"), QStringLiteral("Debugger"), QStringLiteral("Library"),
-            QStringLiteral("Function"), QStringLiteral("Menu"), QStringLiteral("Pipeline"),
+        const QStringList names = {QStringLiteral("General"), QStringLiteral("Relational Database"),
+            QStringLiteral("Application"), QStringLiteral("DataWindow"), QStringLiteral("Debugger"),
+            QStringLiteral("Library"), QStringLiteral("Function"), QStringLiteral("Menu"), QStringLiteral("Pipeline"),
             QStringLiteral("User Object"), QStringLiteral("Window"), QStringLiteral("Project"), QStringLiteral("Query"),
             QStringLiteral("Powerscript/Controls"), QStringLiteral("Powerscript/DataWindows"),
             QStringLiteral("Powerscript/Windows"), QStringLiteral("Object Oriented")};
@@ -113,10 +112,10 @@ private Q_SLOTS:
     {
         const auto& s = state();
         // category -> {single, multi, fill}
-        const std::map<int, std::array<int, 3>> expected = {
-            {1, {3, 2, 4}},   {2, {5, 1, 0}},   {3, {3, 2, 1}},   {4, {12, 5, 2}},  {5, {5, 2, 1}},   {6, {2, 1, 3}},
-            {7, {1, 3, 0}},   {8, {3, 2, 1}},   {9, {1, 2, 1}},   {10, {4, 6, 0}},  {11, {2, 5, 2}},  {12, {1, 1, 1}},
-            {13, {1, 1, 0}},  {14, {15, 19, 5}}, {15, {16, 15, 3}}, {16, {2, 4, 0}}, {17, {7, 6, 6}}};
+        const std::map<int, std::array<int, 3>> expected
+            = {{1, {3, 2, 4}}, {2, {5, 1, 0}}, {3, {3, 2, 1}}, {4, {12, 5, 2}}, {5, {5, 2, 1}}, {6, {2, 1, 3}},
+                {7, {1, 3, 0}}, {8, {3, 2, 1}}, {9, {1, 2, 1}}, {10, {4, 6, 0}}, {11, {2, 5, 2}}, {12, {1, 1, 1}},
+                {13, {1, 1, 0}}, {14, {15, 19, 5}}, {15, {16, 15, 3}}, {16, {2, 4, 0}}, {17, {7, 6, 6}}};
         std::map<int, std::array<int, 3>> actual;
         for (int i = 1; i <= 190; ++i) {
             const auto& q = s.questions[static_cast<std::size_t>(i)];
@@ -150,7 +149,8 @@ private Q_SLOTS:
             const int n = answer_count(q);
             for (int k = 1; k <= 6; ++k) {
                 const QString& a = q.answers[static_cast<std::size_t>(k)];
-                QVERIFY2(k > n ? a.isEmpty() : !a.trimmed().isEmpty(), qPrintable(QStringLiteral("record %1 gap").arg(i)));
+                QVERIFY2(
+                    k > n ? a.isEmpty() : !a.trimmed().isEmpty(), qPrintable(QStringLiteral("record %1 gap").arg(i)));
                 QVERIFY(k <= n || q.correct_flags[static_cast<std::size_t>(k)] == 0);
             }
             QCOMPARE(q.answers[0], QString());
@@ -165,15 +165,13 @@ private Q_SLOTS:
         const QString single = QStringLiteral("single_answer");
         const QString multi = QStringLiteral("multi_answer");
         const QString fill = QStringLiteral("fill_in_the_blank");
-        const std::map<std::pair<QString, int>, int> offered_expected = {
-            {{single, 4}, 36}, {{single, 5}, 33}, {{single, 6}, 14}, {{multi, 4}, 13}, {{multi, 5}, 26},
-            {{multi, 6}, 38},  {{fill, 1}, 18},   {{fill, 2}, 5},    {{fill, 3}, 3},   {{fill, 4}, 3},
-            {{fill, 5}, 1}};
+        const std::map<std::pair<QString, int>, int> offered_expected
+            = {{{single, 4}, 36}, {{single, 5}, 33}, {{single, 6}, 14}, {{multi, 4}, 13}, {{multi, 5}, 26},
+                {{multi, 6}, 38}, {{fill, 1}, 18}, {{fill, 2}, 5}, {{fill, 3}, 3}, {{fill, 4}, 3}, {{fill, 5}, 1}};
         QCOMPARE(offered, offered_expected);
-        const std::map<std::pair<QString, int>, int> flagged_expected = {
-            {{single, 1}, 76}, {{single, 2}, 2}, {{single, 3}, 4}, {{single, 5}, 1}, {{multi, 1}, 1},
-            {{multi, 2}, 36},  {{multi, 3}, 27}, {{multi, 4}, 10}, {{multi, 5}, 3}, {{fill, 1}, 18},
-            {{fill, 2}, 7},    {{fill, 3}, 3},   {{fill, 4}, 2}};
+        const std::map<std::pair<QString, int>, int> flagged_expected = {{{single, 1}, 76}, {{single, 2}, 2},
+            {{single, 3}, 4}, {{single, 5}, 1}, {{multi, 1}, 1}, {{multi, 2}, 36}, {{multi, 3}, 27}, {{multi, 4}, 10},
+            {{multi, 5}, 3}, {{fill, 1}, 18}, {{fill, 2}, 7}, {{fill, 3}, 3}, {{fill, 4}, 2}};
         QCOMPARE(flagged, flagged_expected);
     }
 
@@ -196,12 +194,12 @@ private Q_SLOTS:
         QTest::newRow("28") << 28 << multi << 6 << QStringLiteral("E");
         QTest::newRow("184") << 184 << fill << 4 << QStringLiteral("AD");
         QTest::newRow("189") << 189 << fill << 5 << QStringLiteral("AD");
-        const std::map<int, int> fills = {{3, 1},   {30, 1},  {34, 1},  {50, 1},  {58, 1},  {72, 1},  {79, 1},
-                                          {106, 1}, {109, 1}, {121, 1}, {123, 1}, {124, 1}, {130, 1}, {141, 1},
-                                          {146, 1}, {167, 1}, {185, 1}, {186, 1}, {9, 2},   {125, 2}, {126, 2},
-                                          {178, 2}, {180, 2}, {65, 3},  {81, 3},  {114, 3}, {96, 4},  {103, 4}};
+        const std::map<int, int> fills = {{3, 1}, {30, 1}, {34, 1}, {50, 1}, {58, 1}, {72, 1}, {79, 1}, {106, 1},
+            {109, 1}, {121, 1}, {123, 1}, {124, 1}, {130, 1}, {141, 1}, {146, 1}, {167, 1}, {185, 1}, {186, 1}, {9, 2},
+            {125, 2}, {126, 2}, {178, 2}, {180, 2}, {65, 3}, {81, 3}, {114, 3}, {96, 4}, {103, 4}};
         for (const auto& [r, n] : fills)
-            QTest::newRow(qPrintable(QStringLiteral("fill %1").arg(r))) << r << fill << n << QStringLiteral("ABCD").left(n);
+            QTest::newRow(qPrintable(QStringLiteral("fill %1").arg(r)))
+                << r << fill << n << QStringLiteral("ABCD").left(n);
     }
     void records_fixed_by_number()
     {
@@ -252,9 +250,9 @@ private Q_SLOTS:
             const QString name = QStringLiteral("70318_Question%1.txt").arg(r);
             QCOMPARE(s.questions[static_cast<std::size_t>(r)].exhibits[1], name);
             QVERIFY2(QFile::exists(env.media_folder() + name), qPrintable(name));
-            QVERIFY(s.questions[static_cast<std::size_t>(r)].question_text.contains(QStringLiteral("exhibit"),
-                                                                                      Qt::CaseInsensitive)
-                    != (r == 25));
+            QVERIFY(s.questions[static_cast<std::size_t>(r)].question_text.contains(
+                        QStringLiteral("exhibit"), Qt::CaseInsensitive)
+                != (r == 25));
         }
         QCOMPARE(s.questions[23].question_text, s.questions[24].question_text);
         QCOMPARE(s.questions[166].question_text, s.questions[168].question_text);
@@ -287,26 +285,35 @@ private Q_SLOTS:
         const QString br = QStringLiteral("<br>");
         QCOMPARE(count([&](const question_record& q) { return has(q.question_text, br); }), 36);
         QCOMPARE(count([&](const question_record& q) { return has(q.explanation, br); }), 88);
-        QCOMPARE(records_where([&](const question_record& q) { return any_answer(q, [&](const QString& a) { return has(a, br); }); }),
-                 (std::set<int>{112, 153, 158, 165, 166, 168}));
+        QCOMPARE(records_where([&](const question_record& q) {
+            return any_answer(q, [&](const QString& a) { return has(a, br); });
+        }),
+            (std::set<int> {112, 153, 158, 165, 166, 168}));
         const std::set<int> code = {153, 165, 166, 168};
-        auto has_entities = [](const QString& t) { return t.contains(QStringLiteral("&lt;")) || t.contains(QStringLiteral("&gt;")); };
+        auto has_entities
+            = [](const QString& t) { return t.contains(QStringLiteral("&lt;")) || t.contains(QStringLiteral("&gt;")); };
         QCOMPARE(records_where([&](const question_record& q) { return any_answer(q, has_entities); }), code);
         QCOMPARE(records_where([&](const question_record& q) { return has_entities(q.explanation); }), code);
         const QString quote = QStringLiteral("\"");
-        QCOMPARE(records_where([&](const question_record& q) { return has(q.question_text, quote); }), std::set<int>{56});
-        QCOMPARE(count([&](const question_record& q) { return any_answer(q, [&](const QString& a) { return has(a, quote); }); }), 12);
+        QCOMPARE(
+            records_where([&](const question_record& q) { return has(q.question_text, quote); }), std::set<int> {56});
+        QCOMPARE(count([&](const question_record& q) {
+            return any_answer(q, [&](const QString& a) { return has(a, quote); });
+        }),
+            12);
         QCOMPARE(count([&](const question_record& q) { return has(q.explanation, quote); }), 30);
         QCOMPARE(count([&](const question_record& q) { return q.explanation.contains(kEmDash); }), 8);
         QCOMPARE(count([&](const question_record& q) {
-                     return q.explanation.contains(kApostrophe) || q.question_text.contains(kApostrophe)
-                         || any_answer(q, [](const QString& a) { return a.contains(kApostrophe); });
-                 }),
-                 1);
-        QCOMPARE(records_where([&](const question_record& q) { return any_answer(q, [](const QString& a) { return a.contains(kEllipsis); }); }),
-                 std::set<int>{153});
+            return q.explanation.contains(kApostrophe) || q.question_text.contains(kApostrophe)
+                || any_answer(q, [](const QString& a) { return a.contains(kApostrophe); });
+        }),
+            1);
+        QCOMPARE(records_where([&](const question_record& q) {
+            return any_answer(q, [](const QString& a) { return a.contains(kEllipsis); });
+        }),
+            std::set<int> {153});
         QCOMPARE(records_where([&](const question_record& q) { return q.explanation.contains(kEllipsis); }),
-                 (std::set<int>{153, 158, 165, 166, 168}));
+            (std::set<int> {153, 158, 165, 166, 168}));
 
         // Only "<br>" as a tag; no line break characters; lengths as catalogued.
         static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
@@ -351,7 +358,7 @@ private Q_SLOTS:
             QVERIFY(q.clue.isEmpty() && q.reference.isEmpty() && q.exhibits[1].isEmpty() && q.diagrams[1].isEmpty());
             QCOMPARE(q.category, qint16(1));
         }
-        QVERIFY(s.questions[0] == question_record{});
+        QVERIFY(s.questions[0] == question_record {});
     }
 
     void second_load_gives_the_same_state()

@@ -12,11 +12,9 @@
 #include <QTest>
 #include <QTimer>
 
-namespace
-{
+namespace {
 // A window that records its lifecycle events.
-class Probe final : public Form
-{
+class Probe final : public Form {
 public:
     explicit Probe(QStringList* log, FormKind kind = FormKind::TopLevel)
         : Form(QStringLiteral("Probe"), kind)
@@ -48,8 +46,7 @@ private:
 };
 } // namespace
 
-class TestPlatform : public QObject
-{
+class TestPlatform : public QObject {
     Q_OBJECT
     TestEnv env;
     QStringList events;
@@ -171,12 +168,12 @@ private Q_SLOTS:
         TestEnv::write_file(QStringLiteral("Sims/OUT.ini"), "a\r\nb\nc\r\n");
         QVERIFY(files::exists(QStringLiteral("sims/out.INI")));
         QCOMPARE(files::read_lines(QStringLiteral("SIMS/out.ini")),
-            (QStringList { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") }));
+            (QStringList {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
         QVERIFY_THROWS_EXCEPTION(AppError, files::read_lines(QStringLiteral("none.txt")));
         TestEnv::write_file(QStringLiteral("cr.txt"), "a\rb\r\n\rc\r");
         QCOMPARE(files::read_lines(QStringLiteral("cr.txt")),
-            (QStringList { QStringLiteral("a"), QStringLiteral("b"), QString(), QStringLiteral("c") }));
-        files::write_lines_crlf(QStringLiteral("x.txt"), { QStringLiteral("1"), QStringLiteral("2") });
+            (QStringList {QStringLiteral("a"), QStringLiteral("b"), QString(), QStringLiteral("c")}));
+        files::write_lines_crlf(QStringLiteral("x.txt"), {QStringLiteral("1"), QStringLiteral("2")});
         QCOMPARE(TestEnv::read_file(QStringLiteral("x.txt")), QByteArray("1\r\n2\r\n"));
         QVERIFY(files::remove(QStringLiteral("X.TXT")));
         QVERIFY(!QFile::exists(QStringLiteral("x.txt")));
@@ -212,7 +209,7 @@ private Q_SLOTS:
         Form* f = forms::hide(QStringLiteral("Probe")); // hiding an unloaded window loads it
         QVERIFY(f && forms::is_loaded(QStringLiteral("Probe")));
         QVERIFY(forms::load(QStringLiteral("Probe")) == f); // a second load does nothing
-        QCOMPARE(events, QStringList { QStringLiteral("load") });
+        QCOMPARE(events, QStringList {QStringLiteral("load")});
 
         static_cast<Probe*>(f)->cancel_query = true;
         QVERIFY(!forms::unload(QStringLiteral("Probe")));

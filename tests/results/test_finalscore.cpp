@@ -31,12 +31,10 @@ using fixture::at;
 
 Q_DECLARE_METATYPE(fixture::Entry)
 
-namespace
-{
+namespace {
 
 // A stand-in for a neighbouring window: runs what a test gives it on load and unload.
-class Neighbour final : public Form
-{
+class Neighbour final : public Form {
 public:
     Neighbour(const QString& name, std::function<void()> on_load, std::function<void()> on_unload)
         : Form(name, FormKind::MdiChild)
@@ -114,8 +112,8 @@ QString module_table(const QStringList& rows)
         "<b> Module Results:</b><table border=0 cellpadding=0 cellspacing=0 style=\"border-collapse: collapse\" "
         "bordercolor=#111111 width=50% id=AutoNumber1> <tr> <td width=50 align=center><u>&nbsp;% </u></td>   "
         "<td><u>&nbsp;Exam Module </u></td></tr>");
-    const QStringList names = { QStringLiteral("DataWindows"), QStringLiteral("PowerScript & Events"),
-        QStringLiteral("Menus"), QStringLiteral("Debugger") };
+    const QStringList names = {QStringLiteral("DataWindows"), QStringLiteral("PowerScript & Events"),
+        QStringLiteral("Menus"), QStringLiteral("Debugger")};
     for (int i = 0; i < rows.size(); ++i)
         table += QStringLiteral("<tr><td  align=center>") + rows[i] + QStringLiteral("</td><td>") + names[i]
             + QStringLiteral("</td></tr>");
@@ -124,8 +122,7 @@ QString module_table(const QStringList& rows)
 
 } // namespace
 
-class TestFinalscore : public QObject
-{
+class TestFinalscore : public QObject {
     Q_OBJECT
     TestEnv env;
 
@@ -157,7 +154,7 @@ private Q_SLOTS:
     {
         env.init();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        for (const char* name : { "quest", "pick_a_quiz", "Welcome" })
+        for (const char* name : {"quest", "pick_a_quiz", "Welcome"})
             neighbour(name);
         fixture::bank_header(env.media_folder());
     }
@@ -206,7 +203,7 @@ private Q_SLOTS:
         QFETCH(QString, verdict);
         QList<fixture::Entry> entries;
         for (int i = 0; i < total; ++i)
-            entries.append({ qint16(i < right ? 1 : 2), 1 });
+            entries.append({qint16(i < right ? 1 : 2), 1});
         fixture::finished_test(entries);
         auto* report = load_report();
         QVERIFY(report);
@@ -229,10 +226,10 @@ private Q_SLOTS:
         auto* report = load_report();
         QVERIFY(report->list_cat->isVisibleTo(report));
         QCOMPARE(list_texts(report->list_cat),
-            (sl({ " 80% (4/5) DataWindows", " 25% (1/4) PowerScript & Events", "  0% (0/3) Menus",
-                "  0% (0/0) Debugger" })));
-        QCOMPARE(report->category_result_texts, (sl({ " 80% (4/5)", " 25% (1/4)", "  0% (0/3)", "  0% (0/0)" })));
-        QCOMPARE(report->category_result_names, (sl({ "DataWindows", "PowerScript & Events", "Menus", "Debugger" })));
+            (sl({" 80% (4/5) DataWindows", " 25% (1/4) PowerScript & Events", "  0% (0/3) Menus",
+                "  0% (0/0) Debugger"})));
+        QCOMPARE(report->category_result_texts, (sl({" 80% (4/5)", " 25% (1/4)", "  0% (0/3)", "  0% (0/0)"})));
+        QCOMPARE(report->category_result_names, (sl({"DataWindows", "PowerScript & Events", "Menus", "Debugger"})));
         QVERIFY(!report->Option1[1]->isHidden());
         QVERIFY(!report->Option1[2]->isHidden());
     }
@@ -241,7 +238,7 @@ private Q_SLOTS:
     {
         // Two right answers to records of category 0 and one wrong of category 1,
         // counted by the test window's own count.
-        fixture::finished_test({ { 1, 0 }, { 1, 0 }, { 2, 1 } });
+        fixture::finished_test({{1, 0}, {1, 0}, {2, 1}});
         for (int c = 1; c <= 4; ++c)
             state().category_totals[at(c)] = 0;
         count_category_totals();
@@ -304,17 +301,17 @@ private Q_SLOTS:
         auto& s = state();
         s.wrong_list[at(7)] = 123; // older than this test: kept and logged
         load_report();
-        const QList<int> wrong_records = { 5, 9, 17, 33, 37, 45 };
-        QStringList expected = sl({ "Category Information", "DataWindows:  5", "PowerScript & Events:  4", "Menus:  3",
-            "Debugger:  0", "Question History" });
+        const QList<int> wrong_records = {5, 9, 17, 33, 37, 45};
+        QStringList expected = sl({"Category Information", "DataWindows:  5", "PowerScript & Events:  4", "Menus:  3",
+            "Debugger:  0", "Question History"});
         for (int r = 0; r <= 2000; ++r)
             expected << QStringLiteral(" %1 ").arg(s.questions[at(r)].status);
-        expected << sl({ "NUMBER WRONG: 6", "Wrong Questions: " });
+        expected << sl({"NUMBER WRONG: 6", "Wrong Questions: "});
         for (int k = 0; k <= 2000; ++k) {
             const int value = k >= 1 && k <= 6 ? wrong_records[k - 1] : k == 7 ? 123 : 0;
             expected << QStringLiteral(" %1 ").arg(value);
         }
-        expected << sl({ "Correct Questions", " 1 ", " 13 ", " 21 ", " 29 ", " 41 " });
+        expected << sl({"Correct Questions", " 1 ", " 13 ", " 21 ", " 29 ", " 41 "});
         const QStringList lines = file_lines(QStringLiteral("testing.log"));
         QCOMPARE(lines.size(), expected.size());
         for (int i = 0; i < lines.size(); ++i)
@@ -334,7 +331,7 @@ private Q_SLOTS:
             const int r = 4 * (entry - 1) + 1;
             return QStringLiteral(" %1.) [%2]  Question %2 <b>text</b>").arg(entry).arg(r);
         };
-        QCOMPARE(list_texts(report->List1), (QStringList { line(2), line(3), line(5), line(9), line(10), line(12) }));
+        QCOMPARE(list_texts(report->List1), (QStringList {line(2), line(3), line(5), line(9), line(10), line(12)}));
         QCOMPARE(state().missed_count, qint16(6));
         QVERIFY(report->cmd_retake->isVisibleTo(report));
 
@@ -345,7 +342,7 @@ private Q_SLOTS:
         QCOMPARE(list_texts(report->List1), all);
 
         QTest::mouseClick(report->whichq[2], Qt::LeftButton);
-        QCOMPARE(list_texts(report->List1), (QStringList { line(1), line(4), line(6), line(8), line(11) }));
+        QCOMPARE(list_texts(report->List1), (QStringList {line(1), line(4), line(6), line(8), line(11)}));
         QCOMPARE(state().missed_count, qint16(6));
 
         report->whichq_Click(0);
@@ -365,7 +362,7 @@ private Q_SLOTS:
     {
         fixture::finished_test(fixture::mixed_entries());
         auto* report = load_report();
-        env.boxes().answers = { dialogs::Answer::OK };
+        env.boxes().answers = {dialogs::Answer::OK};
         report->List1_DblClick();
         QCOMPARE(env.boxes().journal.back().text, QStringLiteral("You must select a question"));
         QCOMPARE(env.boxes().journal.back().title, dialogs::program_title());
@@ -442,14 +439,14 @@ private Q_SLOTS:
         fixture::finished_test(fixture::mixed_entries());
         auto* report = load_report();
         state().modal_wait = -1;
-        env.boxes().answers = { dialogs::Answer::No };
+        env.boxes().answers = {dialogs::Answer::No};
         report->frame()->close();
         QVERIFY(forms::is_loaded(QStringLiteral("finalscore")));
         QCOMPARE(env.boxes().journal.back().text, QStringLiteral("Are you sure you want to exit?"));
         QCOMPARE(env.boxes().journal.back().buttons, dialogs::Buttons::YesNo);
         QVERIFY(!env.program_ended());
 
-        env.boxes().answers = { dialogs::Answer::Yes };
+        env.boxes().answers = {dialogs::Answer::Yes};
         report->frame()->close();
         QVERIFY(env.program_ended());
 
@@ -468,12 +465,12 @@ private Q_SLOTS:
         neighbour("quest", {}, [] { forms::unload(QStringLiteral("pick_a_quiz")); });
         neighbour("pick_a_quiz", {}, [] { forms::unload(QStringLiteral("Welcome")); });
         neighbour("Welcome", {}, [] { forms::unload(QStringLiteral("finalscore")); });
-        for (const char* name : { "Welcome", "pick_a_quiz", "quest" })
+        for (const char* name : {"Welcome", "pick_a_quiz", "quest"})
             forms::show(QString::fromLatin1(name));
         fixture::finished_test(fixture::mixed_entries());
         auto* report = load_report();
         QVERIFY(report && report->is_loaded());
-        for (const char* name : { "Welcome", "pick_a_quiz", "quest" })
+        for (const char* name : {"Welcome", "pick_a_quiz", "quest"})
             QVERIFY(!forms::is_loaded(QString::fromLatin1(name)));
         QVERIFY(report->form_visible());
         QCOMPARE(report->rig->text(), QStringLiteral(" 5"));
@@ -529,7 +526,7 @@ private Q_SLOTS:
         const QString first
             = QStringLiteral("<p><b> Quiz B - Results:</b><br> 41%&nbsp;&nbsp;(5/12)&nbsp;&nbsp;-&nbsp;&nbsp;Date: "
                              "Saturday 3/14/2026 9:26:53 AM<hr align=left width=41% size=15 NOSHADE COLOR=NAVY>")
-            + module_table(sl({ " 80% (4/5)", " 25% (1/4)", "  0% (0/3)", "  0% (0/0)" }));
+            + module_table(sl({" 80% (4/5)", " 25% (1/4)", "  0% (0/3)", "  0% (0/0)"}));
         QCOMPARE(
             TestEnv::read_file(page), (kHeading + QStringLiteral("\r\n") + first + QStringLiteral("\r\n")).toUtf8());
 
@@ -541,7 +538,7 @@ private Q_SLOTS:
             = QStringLiteral("<p><b> Final Exam - Results:</b><br> 100%&nbsp;&nbsp;(12/12)&nbsp;&nbsp;-&nbsp;&nbsp;"
                              "Date: Monday 3/16/2026 2:05:00 PM<hr align=left width=100% size=15 NOSHADE "
                              "COLOR=NAVY>")
-            + module_table(sl({ "100% (5/5)", "100% (4/4)", "100% (3/3)", "  0% (0/0)" }));
+            + module_table(sl({"100% (5/5)", "100% (4/4)", "100% (3/3)", "  0% (0/0)"}));
         QCOMPARE(TestEnv::read_file(page),
             (kHeading + QStringLiteral("\r\n") + second + QStringLiteral("\r\n") + first + QStringLiteral("\r\n"))
                 .toUtf8());

@@ -86,16 +86,16 @@ private Q_SLOTS:
 
     void card_order_is_a_seeded_shuffle()
     {
-        RecordArray<qint16> order{};
+        RecordArray<qint16> order {};
         random_gen::fix_seed(12345);
         QCOMPARE(build_card_order(order, 188), qint16(188));
         // The same seed deals the same cards.
-        RecordArray<qint16> again{};
+        RecordArray<qint16> again {};
         random_gen::fix_seed(12345);
         build_card_order(again, 188);
         QVERIFY(order == again);
-        QCOMPARE((QList<qint16>{order[1], order[2], order[3], order[4], order[5]}),
-                 (QList<qint16>{53, 13, 27, 156, 51}));
+        QCOMPARE(
+            (QList<qint16> {order[1], order[2], order[3], order[4], order[5]}), (QList<qint16> {53, 13, 27, 156, 51}));
         // Positions 1 to 188 hold every record once; the rest hold themselves.
         QList<qint16> dealt(order.begin() + 1, order.begin() + 189);
         std::sort(dealt.begin(), dealt.end());
@@ -111,7 +111,7 @@ private Q_SLOTS:
 
     void card_order_edges()
     {
-        RecordArray<qint16> order{};
+        RecordArray<qint16> order {};
         QCOMPARE(build_card_order(order, 0), qint16(0));
         for (int i : {0, 1, 2000})
             QCOMPARE(order[at(i)], qint16(i));
@@ -131,13 +131,14 @@ private Q_SLOTS:
         const question_record r = sample_record();
         // The number is the record index with its sign blank.
         QCOMPARE(card_question_face(37, r),
-                 QStringLiteral("Question #  37\r\nWhich event fires first?<br>Pick two &gt; one &lt;b&gt;."));
-        QCOMPARE(card_answer_face(r), QStringLiteral("\r\nA.) Constructor"
-                                                     "\r\nB.) Open & Activate"
-                                                     "\r\n"
-                                                     "\r\nCorrect answer(s):  A B C"
-                                                     "\r\n"
-                                                     "\r\nThe constructor runs<br>before Open."));
+            QStringLiteral("Question #  37\r\nWhich event fires first?<br>Pick two &gt; one &lt;b&gt;."));
+        QCOMPARE(card_answer_face(r),
+            QStringLiteral("\r\nA.) Constructor"
+                           "\r\nB.) Open & Activate"
+                           "\r\n"
+                           "\r\nCorrect answer(s):  A B C"
+                           "\r\n"
+                           "\r\nThe constructor runs<br>before Open."));
     }
 
     void fill_in_card_lists_every_answer()
@@ -148,8 +149,9 @@ private Q_SLOTS:
         r.answers[2] = QStringLiteral("setfocus()");
         r.correct_flags[1] = 1;
         r.explanation = QStringLiteral("Either spelling.");
-        QCOMPARE(card_answer_face(r), QStringLiteral("\r\nA.) SetFocus\r\nB.) setfocus()\r\n"
-                                                     "\r\nCorrect answer(s):  A\r\n\r\nEither spelling."));
+        QCOMPARE(card_answer_face(r),
+            QStringLiteral("\r\nA.) SetFocus\r\nB.) setfocus()\r\n"
+                           "\r\nCorrect answer(s):  A\r\n\r\nEither spelling."));
         // No answer flagged: no lines and an empty letter list.
         question_record none;
         none.answers[1] = QStringLiteral("Maybe");
@@ -214,7 +216,7 @@ private Q_SLOTS:
         }
         // Three cards, then the first again: never the empty records past the bank.
         QCOMPARE(seen[3], seen[0]);
-        QVERIFY(std::is_permutation(seen.begin(), seen.begin() + 3, QList<qint16>{1, 2, 3}.begin()));
+        QVERIFY(std::is_permutation(seen.begin(), seen.begin() + 3, QList<qint16> {1, 2, 3}.begin()));
     }
 
     void clicking_the_card_leaves_the_focus_on_the_button()

@@ -224,36 +224,37 @@ private Q_SLOTS:
         QTest::addColumn<qint16>("questions_to_ask");
         QTest::addColumn<QList<int>>("order"); // entries 1 to 3
         // Before reading: category_quiz 0, questions_to_ask 47, order 1, 2, 3.
-        QTest::newRow("first line not True") << QByteArray("False\r\n 3;\r\n 1\r\n 9\r\n") << qint16(0) << QList<int>{}
-                                             << qint16(47) << QList<int>{1, 2, 3};
-        QTest::newRow("True in any case") << QByteArray("TRUE\r\n 3;\r\n 1\r\n 9\r\n") << qint16(-1) << QList<int>{3}
-                                          << qint16(1) << QList<int>{9, 2, 3};
+        QTest::newRow("first line not True") << QByteArray("False\r\n 3;\r\n 1\r\n 9\r\n") << qint16(0) << QList<int> {}
+                                             << qint16(47) << QList<int> {1, 2, 3};
+        QTest::newRow("True in any case") << QByteArray("TRUE\r\n 3;\r\n 1\r\n 9\r\n") << qint16(-1) << QList<int> {3}
+                                          << qint16(1) << QList<int> {9, 2, 3};
         QTest::newRow("category past 150") << QByteArray("True\r\n 3, 151, 4;\r\n 1\r\n 9\r\n") << qint16(-1)
-                                           << QList<int>{3} << qint16(47) << QList<int>{1, 2, 3};
-        QTest::newRow("category 0") << QByteArray("True\r\n 0;\r\n 1\r\n 9\r\n") << qint16(-1) << QList<int>{}
-                                    << qint16(47) << QList<int>{1, 2, 3};
+                                           << QList<int> {3} << qint16(47) << QList<int> {1, 2, 3};
+        QTest::newRow("category 0") << QByteArray("True\r\n 0;\r\n 1\r\n 9\r\n") << qint16(-1) << QList<int> {}
+                                    << qint16(47) << QList<int> {1, 2, 3};
         QTest::newRow("category not a number") << QByteArray("True\r\n 2, x;\r\n 1\r\n 9\r\n") << qint16(-1)
-                                               << QList<int>{2} << qint16(47) << QList<int>{1, 2, 3};
+                                               << QList<int> {2} << qint16(47) << QList<int> {1, 2, 3};
         QTest::newRow("text after the semicolon ignored") << QByteArray("True\r\n 2;junk\r\n 1\r\n 9\r\n") << qint16(-1)
-                                                          << QList<int>{2} << qint16(1) << QList<int>{9, 2, 3};
-        QTest::newRow("count missing") << QByteArray("True\r\n 2;\r\n") << qint16(-1) << QList<int>{2} << qint16(47)
-                                       << QList<int>{1, 2, 3};
-        QTest::newRow("count past 2000") << QByteArray("True\r\n 2;\r\n 2001\r\n 9\r\n") << qint16(-1) << QList<int>{2}
-                                         << qint16(47) << QList<int>{1, 2, 3};
-        QTest::newRow("negative count") << QByteArray("True\r\n 2;\r\n-1\r\n 9\r\n") << qint16(-1) << QList<int>{2}
-                                        << qint16(47) << QList<int>{1, 2, 3};
+                                                          << QList<int> {2} << qint16(1) << QList<int> {9, 2, 3};
+        QTest::newRow("count missing") << QByteArray("True\r\n 2;\r\n") << qint16(-1) << QList<int> {2} << qint16(47)
+                                       << QList<int> {1, 2, 3};
+        QTest::newRow("count past 2000") << QByteArray("True\r\n 2;\r\n 2001\r\n 9\r\n") << qint16(-1) << QList<int> {2}
+                                         << qint16(47) << QList<int> {1, 2, 3};
+        QTest::newRow("negative count") << QByteArray("True\r\n 2;\r\n-1\r\n 9\r\n") << qint16(-1) << QList<int> {2}
+                                        << qint16(47) << QList<int> {1, 2, 3};
         QTest::newRow("fewer records than the count") << QByteArray("True\r\n 2;\r\n 5\r\n 9\r\n 8\r\n") << qint16(-1)
-                                                      << QList<int>{2} << qint16(2) << QList<int>{9, 8, 3};
+                                                      << QList<int> {2} << qint16(2) << QList<int> {9, 8, 3};
         QTest::newRow("record past 2000 ends the list")
-            << QByteArray("True\r\n 2;\r\n 3\r\n 9\r\n 2001\r\n 7\r\n") << qint16(-1) << QList<int>{2} << qint16(1)
-            << QList<int>{9, 2, 3};
+            << QByteArray("True\r\n 2;\r\n 3\r\n 9\r\n 2001\r\n 7\r\n") << qint16(-1) << QList<int> {2} << qint16(1)
+            << QList<int> {9, 2, 3};
         QTest::newRow("record 0 ends the list") << QByteArray("True\r\n 2;\r\n 2\r\n 0\r\n 7\r\n") << qint16(-1)
-                                                << QList<int>{2} << qint16(0) << QList<int>{1, 2, 3};
+                                                << QList<int> {2} << qint16(0) << QList<int> {1, 2, 3};
         QTest::newRow("record not a number") << QByteArray("True\r\n 2;\r\n 2\r\n 4\r\nfive\r\n") << qint16(-1)
-                                             << QList<int>{2} << qint16(1) << QList<int>{4, 2, 3};
+                                             << QList<int> {2} << qint16(1) << QList<int> {4, 2, 3};
         QTest::newRow("more records than the count") << QByteArray("True\r\n 2;\r\n 1\r\n 4\r\n 5\r\n") << qint16(-1)
-                                                     << QList<int>{2} << qint16(1) << QList<int>{4, 5, 3};
-        QTest::newRow("empty file") << QByteArray("") << qint16(0) << QList<int>{} << qint16(47) << QList<int>{1, 2, 3};
+                                                     << QList<int> {2} << qint16(1) << QList<int> {4, 5, 3};
+        QTest::newRow("empty file") << QByteArray("") << qint16(0) << QList<int> {} << qint16(47)
+                                    << QList<int> {1, 2, 3};
     }
     void categ_malformed()
     {
@@ -281,7 +282,7 @@ private Q_SLOTS:
         }
         QCOMPARE(marked, categories);
         QCOMPARE(s.questions_to_ask, questions_to_ask);
-        QCOMPARE((QList<int>{s.question_order[1], s.question_order[2], s.question_order[3]}), order);
+        QCOMPARE((QList<int> {s.question_order[1], s.question_order[2], s.question_order[3]}), order);
         for (int i = 4; i <= 2000; ++i)
             QCOMPARE(s.question_order[at(i)], qint16(i));
         for (int i = 1; i <= 2000; ++i)
@@ -339,8 +340,8 @@ private Q_SLOTS:
             QStringLiteral("<p><b> Quiz A - Results:</b><br> 77%&nbsp;&nbsp;(7/9)&nbsp;&nbsp;-&nbsp;&nbsp;Date: "
                            "Saturday 3/14/2026 9:26:53 AM<hr align=left width=77% size=15 NOSHADE COLOR=NAVY>"));
 
-        in.result_texts = QStringList{QStringLiteral(" 75% (3/4)"), QStringLiteral("100% (1/1)")};
-        in.result_names = QStringList{QStringLiteral("DataWindows"), QStringLiteral("Menus")};
+        in.result_texts = QStringList {QStringLiteral(" 75% (3/4)"), QStringLiteral("100% (1/1)")};
+        in.result_names = QStringList {QStringLiteral("DataWindows"), QStringLiteral("Menus")};
         in.locale = QLocale(QLocale::German, QLocale::Germany);
         QCOMPARE(history::result_block(in),
             QStringLiteral("<p><b> Quiz A - Results:</b><br> 77%&nbsp;&nbsp;(7/9)&nbsp;&nbsp;-&nbsp;&nbsp;Date: "
@@ -351,7 +352,7 @@ private Q_SLOTS:
                            "</u></td></tr><tr><td  align=center> 75% (3/4)</td><td>DataWindows</td></tr>"
                            "<tr><td  align=center>100% (1/1)</td><td>Menus</td></tr></table><p>&nbsp;</p>"));
 
-        in = history::BlockInput{};
+        in = history::BlockInput {};
         in.quiz_choice = 6;
         in.now = QDateTime(QDate(2026, 3, 15), QTime(0, 0, 0));
         QCOMPARE(history::result_block(in),

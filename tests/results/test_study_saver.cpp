@@ -5,9 +5,9 @@
 
 #include "platform/desktop_entries.h"
 #include "platform/form.h"
+#include "platform/picture_button.h"
 #include "platform/settings_store.h"
 #include "platform/spin_buttons.h"
-#include "platform/picture_button.h"
 #include "platform/tip_of_day.h"
 #include "platform/window_services.h"
 #include "results/saver_schedule.h"
@@ -22,8 +22,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProcess>
@@ -44,8 +44,8 @@ QString stored(const char* key)
 
 void store(const char* key, const QString& value)
 {
-    QVERIFY(settings_store::save(QStringLiteral("tavix_cramview"), QStringLiteral("settings"), QString::fromLatin1(key),
-                                 value));
+    QVERIFY(settings_store::save(
+        QStringLiteral("tavix_cramview"), QStringLiteral("settings"), QString::fromLatin1(key), value));
 }
 
 // Records 1 to n: three answers each, A and C correct.
@@ -67,7 +67,7 @@ void fill_bank(int n)
 
 // The events of one question's cycle, as "tick:what" words.
 QString cycle_events(const saver::Settings& settings, int ticks, saver::Cycle& cycle, const RecordArray<qint16>& order,
-                     qint16 record_count)
+    qint16 record_count)
 {
     static const char* names[] = {"", "in", "answers", "mark", "out"};
     QStringList words;
@@ -83,7 +83,7 @@ QString cycle_events(const saver::Settings& settings, int ticks, saver::Cycle& c
 
 RecordArray<qint16> identity_order()
 {
-    RecordArray<qint16> order{};
+    RecordArray<qint16> order {};
     for (int i = 0; i <= kMaxRecord; ++i)
         order[at(i)] = static_cast<qint16>(i);
     return order;
@@ -180,7 +180,7 @@ private Q_SLOTS:
         QFETCH(int, answer_seconds);
         QFETCH(int, correct_seconds);
         QFETCH(QString, events);
-        const saver::Settings settings{qint16(answer_seconds), qint16(correct_seconds), 0};
+        const saver::Settings settings {qint16(answer_seconds), qint16(correct_seconds), 0};
         QCOMPARE(saver::cycle_length(settings), answer_seconds + correct_seconds + 6);
         saver::Cycle cycle;
         const int one_question = saver::cycle_length(settings) + 1;
@@ -200,13 +200,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("answer_seconds");
         QTest::addColumn<int>("correct_seconds");
         QTest::addColumn<int>("random_order");
-        QTest::newRow("none stored") << QStringList{QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-")} << 3
+        QTest::newRow("none stored") << QStringList {QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-")} << 3
                                      << 6 << 0;
-        QTest::newRow("stored") << QStringList{QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("1")} << 5 << 2
+        QTest::newRow("stored") << QStringList {QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("1")} << 5 << 2
                                 << 1;
-        QTest::newRow("not numbers") << QStringList{QStringLiteral("abc"), QStringLiteral(" 7"), QStringLiteral("yes")}
+        QTest::newRow("not numbers") << QStringList {QStringLiteral("abc"), QStringLiteral(" 7"), QStringLiteral("yes")}
                                      << 0 << 7 << 0;
-        QTest::newRow("too large") << QStringList{QStringLiteral("99999"), QStringLiteral("4"), QStringLiteral("0")}
+        QTest::newRow("too large") << QStringList {QStringLiteral("99999"), QStringLiteral("4"), QStringLiteral("0")}
                                    << 0 << 4 << 0;
     }
     void stored_settings()
@@ -258,15 +258,15 @@ private Q_SLOTS:
 
     void next_question_in_bank_order()
     {
-        const saver::Settings settings{1, 1, 0};
+        const saver::Settings settings {1, 1, 0};
         saver::Cycle cycle;
         cycle.card = saver::first_card(settings, identity_order());
-        QList<qint16> cards{cycle.card};
+        QList<qint16> cards {cycle.card};
         for (int q = 0; q < 5; ++q) {
             cycle_events(settings, saver::cycle_length(settings) + 1, cycle, identity_order(), 3);
             cards << cycle.card;
         }
-        QCOMPARE(cards, (QList<qint16>{1, 2, 3, 1, 2, 3}));
+        QCOMPARE(cards, (QList<qint16> {1, 2, 3, 1, 2, 3}));
     }
 
     void next_question_at_random()
@@ -275,11 +275,11 @@ private Q_SLOTS:
         order[1] = 3;
         order[2] = 1;
         order[3] = 2;
-        const saver::Settings settings{1, 1, 1};
+        const saver::Settings settings {1, 1, 1};
         saver::Cycle cycle;
         cycle.card = saver::first_card(settings, order);
-        QList<qint16> cards{cycle.card};
-        QList<qint16> positions{cycle.position};
+        QList<qint16> cards {cycle.card};
+        QList<qint16> positions {cycle.position};
         for (int q = 0; q < 6; ++q) {
             cycle_events(settings, saver::cycle_length(settings) + 1, cycle, order, 3);
             cards << cycle.card;
@@ -287,8 +287,8 @@ private Q_SLOTS:
         }
         // One position per question; past the last one record 1 and position
         // 1, and the next pass goes on from position 2.
-        QCOMPARE(positions, (QList<qint16>{1, 2, 3, 1, 2, 3, 1}));
-        QCOMPARE(cards, (QList<qint16>{3, 1, 2, 1, 1, 2, 1}));
+        QCOMPARE(positions, (QList<qint16> {1, 2, 3, 1, 2, 3, 1}));
+        QCOMPARE(cards, (QList<qint16> {3, 1, 2, 1, 1, 2, 1}));
     }
 
     void layout_measures()
@@ -482,12 +482,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<QPoint>>("moves"); // twips within the panel
         QTest::addColumn<bool>("ends");
-        QTest::newRow("first movement") << QList<QPoint>{{4000, 3000}} << false;
-        QTest::newRow("under 5 twips") << QList<QPoint>{{4000, 3000}, {4004, 2996}, {4008, 2992}} << false;
-        QTest::newRow("5 twips across") << QList<QPoint>{{4000, 3000}, {4005, 3000}} << true;
-        QTest::newRow("5 twips up") << QList<QPoint>{{4000, 3000}, {4000, 2995}} << true;
-        QTest::newRow("from the corner") << QList<QPoint>{{0, 0}, {4000, 3000}} << false;
-        QTest::newRow("after the corner") << QList<QPoint>{{0, 0}, {4000, 3000}, {4100, 3000}} << true;
+        QTest::newRow("first movement") << QList<QPoint> {{4000, 3000}} << false;
+        QTest::newRow("under 5 twips") << QList<QPoint> {{4000, 3000}, {4004, 2996}, {4008, 2992}} << false;
+        QTest::newRow("5 twips across") << QList<QPoint> {{4000, 3000}, {4005, 3000}} << true;
+        QTest::newRow("5 twips up") << QList<QPoint> {{4000, 3000}, {4000, 2995}} << true;
+        QTest::newRow("from the corner") << QList<QPoint> {{0, 0}, {4000, 3000}} << false;
+        QTest::newRow("after the corner") << QList<QPoint> {{0, 0}, {4000, 3000}, {4100, 3000}} << true;
     }
     void saver_ends_on_a_mouse_movement()
     {
@@ -586,11 +586,11 @@ private Q_SLOTS:
         QCOMPARE(env.boxes().journal.size(), std::size_t(1));
         QCOMPARE(env.boxes().journal[0].title, QStringLiteral("Tavix Cramview"));
         QVERIFY(env.boxes().journal[0].text.startsWith(QStringLiteral("Tavix Cramview has been added")));
-        const QString launcher =
-            QFileInfo(env.program_folder() + QStringLiteral("tavix_cramview.scr")).absoluteFilePath();
+        const QString launcher
+            = QFileInfo(env.program_folder() + QStringLiteral("tavix_cramview.scr")).absoluteFilePath();
         const QString entry = QString::fromUtf8(TestEnv::read_file(entry_file()));
         QVERIFY2(entry.startsWith(QStringLiteral("[Desktop Entry]\nType=Application\nName=Tavix Cramview\n")),
-                 qPrintable(entry));
+            qPrintable(entry));
         QVERIFY(entry.contains(QStringLiteral("\nExec=\"") + launcher + QStringLiteral("\"\n")));
         QVERIFY(entry.contains(QStringLiteral("\nTryExec=") + launcher + QStringLiteral("\n")));
         QVERIFY(entry.contains(QStringLiteral("\nCategories=Screensaver;\n")));
@@ -605,17 +605,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("command");
         QTest::addColumn<QString>("exec");
-        QTest::newRow("plain") << QStringList{QStringLiteral("/opt/tavix/tavix_cramview.scr")}
+        QTest::newRow("plain") << QStringList {QStringLiteral("/opt/tavix/tavix_cramview.scr")}
                                << QStringLiteral("\"/opt/tavix/tavix_cramview.scr\"");
-        QTest::newRow("blanks and arguments")
-            << QStringList{QStringLiteral("/home/a b/run"), QStringLiteral("x y")}
-            << QStringLiteral("\"/home/a b/run\" \"x y\"");
+        QTest::newRow("blanks and arguments") << QStringList {QStringLiteral("/home/a b/run"), QStringLiteral("x y")}
+                                              << QStringLiteral("\"/home/a b/run\" \"x y\"");
         QTest::newRow("reserved characters")
-            << QStringList{QStringLiteral("/p/\"q\"$`x`")} << QStringLiteral("\"/p/\\\\\"q\\\\\"\\\\$\\\\`x\\\\`\"");
+            << QStringList {QStringLiteral("/p/\"q\"$`x`")} << QStringLiteral("\"/p/\\\\\"q\\\\\"\\\\$\\\\`x\\\\`\"");
         QTest::newRow("backslash and percent")
-            << QStringList{QStringLiteral("/p\\q/100%")} << QStringLiteral("\"/p\\\\\\\\q/100%%\"");
-        QTest::newRow("line break") << QStringList{QStringLiteral("/p\nq")} << QString();
-        QTest::newRow("nothing") << QStringList{} << QString();
+            << QStringList {QStringLiteral("/p\\q/100%")} << QStringLiteral("\"/p\\\\\\\\q/100%%\"");
+        QTest::newRow("line break") << QStringList {QStringLiteral("/p\nq")} << QString();
+        QTest::newRow("nothing") << QStringList {} << QString();
     }
     void exec_value_quotes_each_argument()
     {
@@ -629,9 +628,8 @@ private Q_SLOTS:
         // A stand-in for the program that notes where and how it was started.
         const QString program = env.work_folder() + QStringLiteral("the program's \"bin\"");
         const QString note = env.work_folder() + QStringLiteral("started.txt");
-        TestEnv::write_file(program, QStringLiteral("#!/bin/sh\nprintf '%s|%s|%s' \"$PWD\" \"$#\" \"$1\" > '%1'\n")
-                                         .arg(note)
-                                         .toUtf8());
+        TestEnv::write_file(
+            program, QStringLiteral("#!/bin/sh\nprintf '%s|%s|%s' \"$PWD\" \"$#\" \"$1\" > '%1'\n").arg(note).toUtf8());
         QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner));
         store("which_test", QStringLiteral("70318"));
         store("where_test", program);
@@ -648,8 +646,8 @@ private Q_SLOTS:
 
         // No product chosen yet: nothing is started.
         QFile::remove(note);
-        QVERIFY(settings_store::remove(QStringLiteral("tavix_cramview"), QStringLiteral("settings"),
-                                       QStringLiteral("which_test")));
+        QVERIFY(settings_store::remove(
+            QStringLiteral("tavix_cramview"), QStringLiteral("settings"), QStringLiteral("which_test")));
         run.start(launcher, {});
         QVERIFY(run.waitForFinished(10000));
         QCOMPARE(run.exitCode(), 1);

@@ -37,14 +37,12 @@
 #include <QTimer>
 #include <QToolButton>
 
-namespace
-{
+namespace {
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 // The flash-card window, only shown.
-class SecurityStandIn final : public Form
-{
+class SecurityStandIn final : public Form {
     Q_OBJECT
 
 public:
@@ -56,8 +54,7 @@ public:
 
 // A web server on the loopback interface that answers every request with
 // one status and body.
-class VersionServer final : public QObject
-{
+class VersionServer final : public QObject {
     Q_OBJECT
 
 public:
@@ -95,7 +92,7 @@ private:
 
 void clear_settings()
 {
-    for (const char* app : { "tavixtest", "tip_of_day", "tavix" })
+    for (const char* app : {"tavixtest", "tip_of_day", "tavix"})
         QFile::remove(settings_store::file_of(QString::fromLatin1(app)));
 }
 
@@ -132,8 +129,7 @@ QByteArray results_file(const QList<int>& wrong)
 
 } // namespace
 
-class TestPickAQuiz : public QObject
-{
+class TestPickAQuiz : public QObject {
     Q_OBJECT
     TestEnv env;
 
@@ -220,10 +216,10 @@ private Q_SLOTS:
         QCOMPARE(w->howmany->text(), QStringLiteral("190"));
         QCOMPARE(w->txtstudentname->text(), QStringLiteral("STUDENT"));
         QCOMPARE(w->Command1->text(), QStringLiteral("&Start Quiz -A-"));
-        for (QCheckBox* box : { w->answer_when_wrong, w->random_answers, w->scoregraph, w->backb, w->showhowmanyanswers,
-                 w->chkCatNames, w->chkRadio })
+        for (QCheckBox* box : {w->answer_when_wrong, w->random_answers, w->scoregraph, w->backb, w->showhowmanyanswers,
+                 w->chkCatNames, w->chkRadio})
             QVERIFY2(box->isChecked(), qPrintable(box->objectName()));
-        for (QCheckBox* box : { w->answer_when_right, w->random_questions, w->timeron, w->chkEmbed, w->askwrong })
+        for (QCheckBox* box : {w->answer_when_right, w->random_questions, w->timeron, w->chkEmbed, w->askwrong})
             QVERIFY2(!box->isChecked(), qPrintable(box->objectName()));
         QCOMPARE(w->timeamount->text(), QStringLiteral("30"));
         QVERIFY(w->timeamount->isHidden() && w->VScroll1->isHidden() && w->timeamountlabel->isHidden());
@@ -243,7 +239,7 @@ private Q_SLOTS:
         QVERIFY(!tip->tip_text->text().isEmpty());
         // Every control has its name and an accessible name.
         for (QWidget* control : std::initializer_list<QWidget*> {
-                 w->howmanyq, w->txtstudentname, w->timeamount, w->lst_cats_to_ask, w->cmd_remove_cat })
+                 w->howmanyq, w->txtstudentname, w->timeamount, w->lst_cats_to_ask, w->cmd_remove_cat})
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
         QCOMPARE(w->VScroll2->up_button()->accessibleName(), QStringLiteral("More questions"));
         QVERIFY(env.boxes().journal.empty());
@@ -267,7 +263,7 @@ private Q_SLOTS:
         QCOMPARE(s.quiz_mode, QStringLiteral("ALL"));
         QCOMPARE(s.quiz_choice, qint16(1));
         QCOMPARE(s.questions_to_ask, qint16(47));
-        QCOMPARE(asked_records().mid(0, 3), (QList<int> { 1, 5, 9 }));
+        QCOMPARE(asked_records().mid(0, 3), (QList<int> {1, 5, 9}));
         QCOMPARE(s.time_limit_minutes, qint16(30));
         QCOMPARE(s.timed_test, qint16(0));
         QCOMPARE(s.show_when_wrong, qint16(1));
@@ -479,10 +475,10 @@ private Q_SLOTS:
         QCOMPARE(w->lst_cats_to_ask->count(), 17);
         QCOMPARE(w->window()->focusWidget(), w->lst_cats_not_to_ask);
         // Three adjacent items to the end of "Categories NOT to Ask:", in order.
-        for (int i : { 2, 3, 4 })
+        for (int i : {2, 3, 4})
             w->lst_cats_to_ask->item(i)->setSelected(true);
-        const QStringList moved = { w->lst_cats_to_ask->item(2)->text(), w->lst_cats_to_ask->item(3)->text(),
-            w->lst_cats_to_ask->item(4)->text() };
+        const QStringList moved = {w->lst_cats_to_ask->item(2)->text(), w->lst_cats_to_ask->item(3)->text(),
+            w->lst_cats_to_ask->item(4)->text()};
         QTest::mouseClick(w->cmd_remove_cat, Qt::LeftButton);
         QCOMPARE(category_lists::items_of(w->lst_cats_not_to_ask), moved);
         QCOMPARE(w->lst_cats_to_ask->count(), 14);
@@ -520,7 +516,7 @@ private Q_SLOTS:
         QCOMPARE(found.size(), 1);
         found.first()->setSelected(true);
         QTest::mouseClick(w->cmd_add_cat, Qt::LeftButton);
-        QCOMPARE(category_lists::items_of(w->lst_cats_to_ask), QStringList { QStringLiteral("DataWindow") });
+        QCOMPARE(category_lists::items_of(w->lst_cats_to_ask), QStringList {QStringLiteral("DataWindow")});
         QTest::mouseClick(w->cmd_start_cat_quiz, Qt::LeftButton);
         auto& s = state();
         QVERIFY(first_question_shown());
@@ -542,7 +538,7 @@ private Q_SLOTS:
     // records the results file lists as wrong among the quiz's questions.
     void wrong_answers_of_last_time()
     {
-        TestEnv::write_file(QStringLiteral("70318.STUDENT.results"), results_file({ 5, 21, 185, 6, 189 }));
+        TestEnv::write_file(QStringLiteral("70318.STUDENT.results"), results_file({5, 21, 185, 6, 189}));
         pick_a_quiz* w = open_from_start_screen();
         QVERIFY(w);
         w->random_questions->setChecked(true);
@@ -550,14 +546,14 @@ private Q_SLOTS:
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         auto& s = state();
         QCOMPARE(s.quiz_mode, QStringLiteral("SAVED_WRONG"));
-        QCOMPARE(asked_records(), (QList<int> { 5, 21, 185 }));
+        QCOMPARE(asked_records(), (QList<int> {5, 21, 185}));
         // Marked as asked, and nothing else.
         QList<int> marked;
         for (int r = 1; r <= 2000; ++r) {
             if (s.question_results[at(r)] == QLatin1String("1"))
                 marked << r;
         }
-        QCOMPARE(marked, (QList<int> { 5, 6, 21, 185, 189 })); // the other quiz's wrong answers stay
+        QCOMPARE(marked, (QList<int> {5, 6, 21, 185, 189})); // the other quiz's wrong answers stay
     }
 
     void retake_without_wrong_answers()
@@ -596,7 +592,7 @@ private Q_SLOTS:
         QCOMPARE(s.retake_run, qint16(1));
         QCOMPARE(s.retake_quiz, qint16(0));
         QCOMPARE(s.quiz_mode, QStringLiteral("IMMEDIATE_WRONG"));
-        QCOMPARE(asked_records(), (QList<int> { 7, 11 }));
+        QCOMPARE(asked_records(), (QList<int> {7, 11}));
         QVERIFY(w->which_quiz_3->isChecked() && w->askwrong->isChecked());
         QVERIFY(!w->form_visible());
         QVERIFY(w->findChild<tip_of_day::TipDialog*>()); // the tip is still offered
@@ -723,8 +719,8 @@ private Q_SLOTS:
     {
         pick_a_quiz* w = open_from_start_screen();
         QVERIFY(w);
-        for (const char* name : { "70318.O BRIEN.results", "70318.O BRIEN.categ.results", "history.70318.O BRIEN.htm",
-                 "70318.o'brien.results" })
+        for (const char* name : {"70318.O BRIEN.results", "70318.O BRIEN.categ.results", "history.70318.O BRIEN.htm",
+                 "70318.o'brien.results"})
             TestEnv::write_file(QString::fromLatin1(name), "x");
         w->txtstudentname->setText(QStringLiteral("o'brien"));
         env.boxes().answers.push_back(dialogs::Answer::No);
@@ -739,7 +735,7 @@ private Q_SLOTS:
             QStringLiteral("Are you sure you want to clear all history for user o'brien?"));
         QCOMPARE(env.boxes().journal[2].title, QStringLiteral("Clear History?"));
         expect_box(QStringLiteral("o'brien history has been cleared."));
-        for (const char* name : { "70318.O BRIEN.results", "70318.O BRIEN.categ.results", "history.70318.O BRIEN.htm" })
+        for (const char* name : {"70318.O BRIEN.results", "70318.O BRIEN.categ.results", "history.70318.O BRIEN.htm"})
             QVERIFY2(!QFile::exists(QString::fromLatin1(name)), name);
         QVERIFY(QFile::exists(QStringLiteral("70318.o'brien.results"))); // never a file of the raw text
     }

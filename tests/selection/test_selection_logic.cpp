@@ -191,8 +191,8 @@ private Q_SLOTS:
         QFETCH(bool, categ_file);
         QFETCH(QString, mode);
         QCOMPARE(test_building::run_mode(static_cast<qint16>(category_quiz), static_cast<qint16>(ask_wrong_flag),
-                                         static_cast<qint16>(retake_run), categ_file),
-                 mode);
+                     static_cast<qint16>(retake_run), categ_file),
+            mode);
     }
 
     void entries_of_quiz_data()
@@ -284,11 +284,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("count");
         QTest::addColumn<QList<int>>("first");
         QTest::addColumn<int>("last");
-        QTest::newRow("Quiz A") << 1 << QStringLiteral("47") << QList<int>{1, 5, 9} << 185;
-        QTest::newRow("Quiz B") << 2 << QStringLiteral("47") << QList<int>{2, 6, 10} << 186;
-        QTest::newRow("Quiz C") << 3 << QStringLiteral("47") << QList<int>{3, 7, 11} << 187;
-        QTest::newRow("Quiz D, 5") << 4 << QStringLiteral("5") << QList<int>{4, 8, 12} << 20;
-        QTest::newRow("all") << 5 << QStringLiteral("190") << QList<int>{1, 2, 3} << 190;
+        QTest::newRow("Quiz A") << 1 << QStringLiteral("47") << QList<int> {1, 5, 9} << 185;
+        QTest::newRow("Quiz B") << 2 << QStringLiteral("47") << QList<int> {2, 6, 10} << 186;
+        QTest::newRow("Quiz C") << 3 << QStringLiteral("47") << QList<int> {3, 7, 11} << 187;
+        QTest::newRow("Quiz D, 5") << 4 << QStringLiteral("5") << QList<int> {4, 8, 12} << 20;
+        QTest::newRow("all") << 5 << QStringLiteral("190") << QList<int> {1, 2, 3} << 190;
     }
     void plain_order()
     {
@@ -422,8 +422,8 @@ private Q_SLOTS:
             s.question_results[at(r)] = QStringLiteral("1"); // as read_results leaves them
         build_question_order(s, {true, false, {}});
         QCOMPARE(s.quiz_mode, kSavedWrong);
-        QCOMPARE(asked_records(), (QList<int>{5, 9, 13})); // in order, never shuffled
-        QCOMPARE(records_with_status(3), (QList<int>{5, 9, 13}));
+        QCOMPARE(asked_records(), (QList<int> {5, 9, 13})); // in order, never shuffled
+        QCOMPARE(records_with_status(3), (QList<int> {5, 9, 13}));
     }
 
     void saved_wrong_without_wrong_answers_runs_a_plain_test()
@@ -444,8 +444,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("quiz");
         QTest::addColumn<QList<int>>("asked");
-        QTest::newRow("Quiz C keeps its own records") << 3 << QList<int>{3, 7};
-        QTest::newRow("final exam keeps all") << 6 << QList<int>{3, 7, 12, 190};
+        QTest::newRow("Quiz C keeps its own records") << 3 << QList<int> {3, 7};
+        QTest::newRow("final exam keeps all") << 6 << QList<int> {3, 7, 12, 190};
     }
     void immediate_wrong()
     {
@@ -454,7 +454,7 @@ private Q_SLOTS:
         load_bank();
         auto& s = state();
         s.retake_run = 1;
-        const QList<int> listed{3, 7, 12, 191, 0, 190};
+        const QList<int> listed {3, 7, 12, 191, 0, 190};
         for (int k = 0; k < listed.size(); ++k)
             s.wrong_list[at(k + 1)] = static_cast<qint16>(listed[k]);
         s.wrong_count = static_cast<qint16>(listed.size());
@@ -473,15 +473,15 @@ private Q_SLOTS:
         load_bank();
         auto& s = state();
         // Records 5 and 17 of categories 3 and 12, and a record past the bank.
-        TestEnv::write_file(QStringLiteral("70318.STUDENT.categ.results"),
-                            "True\r\n 3, 12;\r\n 3\r\n 5\r\n 17\r\n 250\r\n");
+        TestEnv::write_file(
+            QStringLiteral("70318.STUDENT.categ.results"), "True\r\n 3, 12;\r\n 3\r\n 5\r\n 17\r\n 250\r\n");
         start(1, QStringLiteral("47"), false, true);
         QCOMPARE(s.quiz_mode, kCategWrong);
         QCOMPARE(s.category_quiz, qint16(-1));
         QCOMPARE(s.category_selected[12], qint16(-1));
-        QCOMPARE(asked_records(), (QList<int>{5, 17}));
+        QCOMPARE(asked_records(), (QList<int> {5, 17}));
         // Only the records asked are marked; no record number is stored as a result.
-        QCOMPARE(records_marked(QStringLiteral("1")), (QList<int>{5, 17}));
+        QCOMPARE(records_marked(QStringLiteral("1")), (QList<int> {5, 17}));
         QCOMPARE(records_marked(QStringLiteral("0")).size(), 1998);
     }
 
@@ -537,13 +537,13 @@ private Q_SLOTS:
         qint16 font = 0;
         option_settings::save_options({}, font);
         QCOMPARE(settings_store::get(QStringLiteral("tavixtest"), QStringLiteral("stuff"), QStringLiteral("savedfont")),
-                 written);
+            written);
     }
 
     void minutes_without_a_number_are_not_saved()
     {
         settings_store::save(QStringLiteral("tavixtest"), QStringLiteral("stuff"), QStringLiteral("timedminutes"),
-                             QStringLiteral(" 45"));
+            QStringLiteral(" 45"));
         option_settings::OptionBoxes boxes;
         boxes.timeamount = QStringLiteral("soon");
         qint16 font = 0;
@@ -559,7 +559,7 @@ private Q_SLOTS:
         option_settings::OptionBoxes boxes;
         const auto restored = option_settings::restore_options(s, boxes);
         QVERIFY(!restored.saved);
-        QCOMPARE(boxes, option_settings::OptionBoxes{});
+        QCOMPARE(boxes, option_settings::OptionBoxes {});
         QCOMPARE(s.use_radio_buttons, qint16(-1));
         QCOMPARE(s.answer_position, QStringLiteral("top"));
         QCOMPARE(s.show_category_names, qint16(1));
@@ -644,10 +644,10 @@ private Q_SLOTS:
     void download_pages()
     {
         const QString host = QStringLiteral("www.tavix.example");
-        QCOMPARE(upgrade_check::download_page(host, 70318).toString(),
-                 QStringLiteral("https://www.tavix.example/eula.htm"));
+        QCOMPARE(
+            upgrade_check::download_page(host, 70318).toString(), QStringLiteral("https://www.tavix.example/eula.htm"));
         QCOMPARE(upgrade_check::download_page(host, 80500).toString(),
-                 QStringLiteral("https://www.tavix.example/featured/"));
+            QStringLiteral("https://www.tavix.example/featured/"));
         QCOMPARE(upgrade_check::download_page(host, 20000).host(), QStringLiteral("www.tavix-partner.example"));
         QCOMPARE(upgrade_check::download_page(host, 20999).path(), QStringLiteral("/practice_tests.htm"));
         QCOMPARE(upgrade_check::download_page(host, 81201).path(), QStringLiteral("/eula.htm"));
@@ -696,9 +696,9 @@ private Q_SLOTS:
         for (int i : {1, 2, 3})
             from.item(i)->setSelected(true);
         category_lists::move_items(&from, &to, true);
-        QCOMPARE(category_lists::items_of(&from), (QStringList{QStringLiteral("a"), QStringLiteral("e")}));
+        QCOMPARE(category_lists::items_of(&from), (QStringList {QStringLiteral("a"), QStringLiteral("e")}));
         QCOMPARE(category_lists::items_of(&to),
-                 (QStringList{QStringLiteral("z"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
+            (QStringList {QStringLiteral("z"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
         category_lists::move_items(&from, &to, true); // nothing selected: nothing moves
         QCOMPARE(from.count(), 2);
         category_lists::move_items(&to, &from, false);
@@ -710,7 +710,7 @@ private Q_SLOTS:
     {
         QCOMPARE(category_lists::longest_item({}), QString());
         QCOMPARE(category_lists::longest_item({QStringLiteral("ab"), QStringLiteral("xyz"), QStringLiteral("cde")}),
-                 QStringLiteral("xyz"));
+            QStringLiteral("xyz"));
     }
 
     // --- tip of the day

@@ -22,11 +22,9 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace
-{
+namespace {
 // Stands in for any window of the program and records when it is unloaded.
-class Recorder final : public Form
-{
+class Recorder final : public Form {
 public:
     Recorder(const QString& name, QStringList* log)
         : Form(name, FormKind::TopLevel)
@@ -42,8 +40,7 @@ private:
 };
 } // namespace
 
-class TestShell : public QObject
-{
+class TestShell : public QObject {
     Q_OBJECT
     TestEnv env;
 
@@ -109,11 +106,11 @@ private Q_SLOTS:
     void multi_exam_products()
     {
         auto& s = state();
-        for (const char* p : { "50011", "50012", "50013", "56911" }) {
+        for (const char* p : {"50011", "50012", "50013", "56911"}) {
             s.product_number = QString::fromLatin1(p);
             QVERIFY(is_multi_exam_product());
         }
-        for (const char* p : { "70318", "", "5001" }) {
+        for (const char* p : {"70318", "", "5001"}) {
             s.product_number = QString::fromLatin1(p);
             QVERIFY(!is_multi_exam_product());
         }
@@ -153,20 +150,20 @@ private Q_SLOTS:
         s.question_order[3] = 5; // plain: record 18
         s.icnd_slots[18] = 777;
         const auto both = [&s] {
-            return std::pair { position_slot(s, 3, UnchosenPart::PlainMapping),
-                position_slot(s, 3, UnchosenPart::NoRecord) };
+            return std::pair {
+                position_slot(s, 3, UnchosenPart::PlainMapping), position_slot(s, 3, UnchosenPart::NoRecord)};
         };
-        QCOMPARE(both(), (std::pair<qint16, qint16> { 18, 18 })); // not a multi-exam product
+        QCOMPARE(both(), (std::pair<qint16, qint16> {18, 18})); // not a multi-exam product
         s.product_number = QStringLiteral("50013");
         s.exam_part = QStringLiteral("icnd");
-        QCOMPARE(both(), (std::pair<qint16, qint16> { 777, 777 }));
+        QCOMPARE(both(), (std::pair<qint16, qint16> {777, 777}));
         s.retake_run = 1;
-        QCOMPARE(both(), (std::pair<qint16, qint16> { 18, 18 }));
+        QCOMPARE(both(), (std::pair<qint16, qint16> {18, 18}));
         s.retake_run = 0;
         s.exam_part = QStringLiteral("combo");
-        QCOMPARE(both(), (std::pair<qint16, qint16> { 18, 18 }));
+        QCOMPARE(both(), (std::pair<qint16, qint16> {18, 18}));
         s.exam_part.clear();
-        QCOMPARE(both(), (std::pair<qint16, qint16> { 18, 0 }));
+        QCOMPARE(both(), (std::pair<qint16, qint16> {18, 0}));
         s.icnd_slots[18] = 2001; // a table entry past the records is never returned
         s.exam_part = QStringLiteral("icnd");
         QVERIFY_THROWS_EXCEPTION(AppError, position_slot(s, 3, UnchosenPart::NoRecord));
@@ -204,12 +201,12 @@ private Q_SLOTS:
         for (const QString& name : quit_order())
             forms::register_form(name, [name, &unloaded] { return new Recorder(name, &unloaded); });
         // Only some windows are loaded; the others are left alone.
-        for (const char* name : { "Welcome", "MDI_MAIN", "quest", "About1" })
+        for (const char* name : {"Welcome", "MDI_MAIN", "quest", "About1"})
             forms::load(QString::fromLatin1(name));
         quit_program();
         QCOMPARE(unloaded,
-            (QStringList { QStringLiteral("About1"), QStringLiteral("quest"), QStringLiteral("Welcome"),
-                QStringLiteral("MDI_MAIN") }));
+            (QStringList {QStringLiteral("About1"), QStringLiteral("quest"), QStringLiteral("Welcome"),
+                QStringLiteral("MDI_MAIN")}));
         QVERIFY(env.program_ended());
         // No closing question was asked of any window.
         QVERIFY(env.boxes().journal.empty());
@@ -296,8 +293,8 @@ private Q_SLOTS:
             captions << splash->lblLoading->text();
         }
         QCOMPARE(captions,
-            (QStringList { QStringLiteral("."), QStringLiteral(".."), QStringLiteral("..."), QString(),
-                QStringLiteral("."), QStringLiteral("..") }));
+            (QStringList {QStringLiteral("."), QStringLiteral(".."), QStringLiteral("..."), QString(),
+                QStringLiteral("."), QStringLiteral("..")}));
         QCOMPARE(s.modal_wait, qint16(0));
         QVERIFY(!forms::is_loaded(QStringLiteral("loading")));
 

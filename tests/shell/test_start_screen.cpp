@@ -15,8 +15,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
-class TestStartScreen : public QObject
-{
+class TestStartScreen : public QObject {
     Q_OBJECT
     TestEnv env;
 
@@ -50,7 +49,7 @@ private Q_SLOTS:
         QCOMPARE(s.record_count, qint16(188));
         QCOMPARE(s.questions_to_ask, qint16(47));
         QCOMPARE(s.test_number, QStringLiteral("70318"));
-        for (int i : { 1, 2, 3, 4, 5, 191, 2000 }) {
+        for (int i : {1, 2, 3, 4, 5, 191, 2000}) {
             QCOMPARE(s.questions[static_cast<std::size_t>(i)].qid, qint16(i));
             QCOMPARE(s.questions[static_cast<std::size_t>(i)].quiz_group, qint16((i - 1) % 4 + 1));
         }

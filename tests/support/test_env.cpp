@@ -44,7 +44,7 @@ void TestEnv::init()
     reset_state();
     program_run::reset();
     program_run::set_end_handler([](int) {});
-    m_script = dialogs::Script{};
+    m_script = dialogs::Script {};
     dialogs::set_script(&m_script);
     m_shell.clear();
     shell::set_recorder(&m_shell);

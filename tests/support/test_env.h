@@ -26,7 +26,7 @@ public:
     // Fails the current test when a message box was shown that no test scripted.
     void cleanup();
 
-    QString work_folder() const;    // the current folder, ending with "/"
+    QString work_folder() const; // the current folder, ending with "/"
     QString program_folder() const; // ending with "/"
     QString media_folder() const { return program_folder() + QStringLiteral("kolvar/"); }
 

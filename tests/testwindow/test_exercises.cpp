@@ -57,27 +57,25 @@ private Q_SLOTS:
         QCOMPARE(standin::role_of(p + QStringLiteral("Sims/panelrun.exe")), Role::DialogSimulator);
         QCOMPARE(standin::role_of(p + QStringLiteral("kolvar/sortpad5.exe")), Role::SecondPlayer);
         QCOMPARE(standin::role_of(p + QStringLiteral("paint.exe")), Role::WindowsTask);
-        QCOMPARE(standin::result_file_of(Role::RouterLab, p + QStringLiteral("termlab.exe")),
-                 p + QStringLiteral("OUT.ini"));
+        QCOMPARE(
+            standin::result_file_of(Role::RouterLab, p + QStringLiteral("termlab.exe")), p + QStringLiteral("OUT.ini"));
         QCOMPARE(standin::result_file_of(Role::DialogSimulator, p + QStringLiteral("Sims/panelrun.exe")),
-                 p + QStringLiteral("Sims/OUT.ini"));
+            p + QStringLiteral("Sims/OUT.ini"));
         QCOMPARE(standin::result_file_of(Role::SecondPlayer, p + QStringLiteral("kolvar/sortpad5.exe")),
-                 p + QStringLiteral("OUT.ini"));
+            p + QStringLiteral("OUT.ini"));
         QCOMPARE(standin::program_folder_of(Role::SecondPlayer, p + QStringLiteral("kolvar/sortpad5.exe")), p);
         QCOMPARE(standin::program_folder_of(Role::RouterLab, p + QStringLiteral("termlab.exe")), p);
     }
 
     void typed_configuration_lines()
     {
-        const QStringList keys
-            = standin::condition_keys({QStringLiteral("[hostname]R1"), QStringLiteral("enable secret=cisco"),
-                                       QStringLiteral("[ip route]0.0.0.0"), QStringLiteral("a note")});
-        QCOMPARE(
-            keys,
+        const QStringList keys = standin::condition_keys({QStringLiteral("[hostname]R1"),
+            QStringLiteral("enable secret=cisco"), QStringLiteral("[ip route]0.0.0.0"), QStringLiteral("a note")});
+        QCOMPARE(keys,
             (QStringList {QStringLiteral("hostname"), QStringLiteral("enable secret"), QStringLiteral("ip route")}));
         const QList<standin::Setting> settings = standin::settings_from_lines(
             {QStringLiteral(" Hostname  R1 "), QStringLiteral("enable secret Cisco"), QStringLiteral(""),
-             QStringLiteral("banner = Welcome all"), QStringLiteral("ip routed x"), QStringLiteral("shutdown")},
+                QStringLiteral("banner = Welcome all"), QStringLiteral("ip routed x"), QStringLiteral("shutdown")},
             keys);
         QCOMPARE(settings.size(), 5);
         QCOMPARE(settings[0].key, QStringLiteral("hostname"));
@@ -90,7 +88,7 @@ private Q_SLOTS:
         QCOMPARE(settings[4].key, QStringLiteral("shutdown"));
         QCOMPARE(settings[4].value, QString());
         QCOMPARE(standin::lab_result_text(settings.mid(0, 2)),
-                 QByteArray("[general]\r\nhostname=R1\r\nenable secret=Cisco\r\n"));
+            QByteArray("[general]\r\nhostname=R1\r\nenable secret=Cisco\r\n"));
     }
 
     void router_lab_is_graded_right()
@@ -132,7 +130,7 @@ private Q_SLOTS:
         window.finish->click();
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QCOMPARE(TestEnv::read_file(window.result_file()),
-                 QByteArray("[general]\r\nhostname=R1\r\nenable secret=cisco\r\n"));
+            QByteArray("[general]\r\nhostname=R1\r\nenable secret=cisco\r\n"));
         QCOMPARE(grade(lab), qint16(1));
     }
 

@@ -13,8 +13,8 @@
 #include "support/test_env.h"
 #include "testwindow/diagram.h"
 #include "testwindow/exhibit.h"
-#include "testwindow/question_page.h"
 #include "testwindow/quest.h"
+#include "testwindow/question_page.h"
 #include "testwindow/theanswer.h"
 #include "testwindow_fixture.h"
 
@@ -59,8 +59,8 @@ class TestQuest : public QObject {
         q->WebBrowser1->run_script(QStringLiteral("var f = document.forms['frm'].elements['txt_fill']; f.value = '%1';"
                                                   "f.dispatchEvent(new Event('input', {bubbles: true}));")
                                        .arg(text));
-        QTRY_COMPARE(q->WebBrowser1->field_value(QStringLiteral("frm"), QStringLiteral("txt_fill")).value_or(QString()),
-                     text);
+        QTRY_COMPARE(
+            q->WebBrowser1->field_value(QStringLiteral("frm"), QStringLiteral("txt_fill")).value_or(QString()), text);
     }
 
     static void next(quest* q) { q->cmd_buttons[0]->click(); }
@@ -79,8 +79,8 @@ private Q_SLOTS:
         quest* q = start({23, 57, 3});
         QVERIFY(q);
         auto& s = state();
-        QCOMPARE(q->caption(),
-                 QStringLiteral("Tavix Practice Test for ") + kTitle + QStringLiteral(" - Question  1 of 3"));
+        QCOMPARE(
+            q->caption(), QStringLiteral("Tavix Practice Test for ") + kTitle + QStringLiteral(" - Question  1 of 3"));
         QCOMPARE(q->question_number->text(), QStringLiteral(" 1"));
         QCOMPARE(q->qid->text(), QStringLiteral(" 23"));
         QCOMPARE(s.current_slot, qint16(23));
@@ -114,8 +114,8 @@ private Q_SLOTS:
         // The second question writes its own status line.
         next(q);
         QCOMPARE(q->whatdoin->text(),
-                 QStringLiteral("      ") + kTitle + QStringLiteral(" v5.67 Category: ")
-                     + s.category_names[at(record(57).category)]);
+            QStringLiteral("      ") + kTitle + QStringLiteral(" v5.67 Category: ")
+                + s.category_names[at(record(57).category)]);
         QCOMPARE(s.question_kind, QStringLiteral("Check_Box")); // two correct flags, though a single answer
         QVERIFY(!q->exhibitbutton[0]->isVisible());
     }
@@ -202,7 +202,7 @@ private Q_SLOTS:
         QVERIFY(!q->WebBrowser1->field_checked(QStringLiteral("frm"), QStringLiteral("ans1")).value_or(true));
         next(q);
         QCOMPARE(q->WebBrowser1->field_value(QStringLiteral("frm"), QStringLiteral("txt_fill")),
-                 QStringLiteral("typed before"));
+            QStringLiteral("typed before"));
         QCOMPARE(record(57).status, qint16(1));
     }
 
@@ -220,9 +220,9 @@ private Q_SLOTS:
         for (int k = 1; k <= 6; ++k) {
             if (shown.correct_flags[at(k)] == 1)
                 tick(q,
-                     state().question_kind == QLatin1String("Radio_Button") ? QStringLiteral("radio1")
-                                                                            : QStringLiteral("ans%1").arg(k),
-                     k - 1);
+                    state().question_kind == QLatin1String("Radio_Button") ? QStringLiteral("radio1")
+                                                                           : QStringLiteral("ans%1").arg(k),
+                    k - 1);
         }
         next(q);
         QCOMPARE(q->score->text(), QStringLiteral(" 1/ 2"));
@@ -252,7 +252,7 @@ private Q_SLOTS:
         QCOMPARE(s.question_position, qint16(4));
         QVERIFY(s.saved_quest_width > 0 && s.saved_quest_height > 0);
         QCOMPARE(settings_store::get(QStringLiteral("tavix"), QStringLiteral("70318"), QStringLiteral("num_times")),
-                 QStringLiteral("1"));
+            QStringLiteral("1"));
         QByteArray expected;
         for (int i = 1; i <= 2000; ++i)
             expected
@@ -297,7 +297,7 @@ private Q_SLOTS:
         QVERIFY(forms::is_loaded(QStringLiteral("finalscore")));
         QTRY_VERIFY(!window);
         QCOMPARE(settings_store::get(QStringLiteral("tavix"), QStringLiteral("70318"), QStringLiteral("num_times")),
-                 QStringLiteral("1"));
+            QStringLiteral("1"));
     }
 
     void time_limit()
@@ -316,8 +316,8 @@ private Q_SLOTS:
         };
         tick_at(5);
         QCOMPARE(q->caption(),
-                 QStringLiteral("Practice Test for ") + kTitle
-                     + QStringLiteral(" - Question  1 of 2 ---  Time Left: 1 min."));
+            QStringLiteral("Practice Test for ") + kTitle
+                + QStringLiteral(" - Question  1 of 2 ---  Time Left: 1 min."));
         QCOMPARE(q->lbltime->text(), QStringLiteral(" 1 min."));
         QVERIFY(q->lbltime->isVisible() && q->lbltimeleft->isVisible());
         tick_at(6);
@@ -384,8 +384,8 @@ private Q_SLOTS:
     {
         const QString app = QStringLiteral("tavixtest");
         settings_store::save(app, QStringLiteral("stuff"), QStringLiteral("savedfont"), QStringLiteral("16"));
-        settings_store::save(app, QStringLiteral("stuff"), QStringLiteral("savedfontname"),
-                             QStringLiteral("Courier New"));
+        settings_store::save(
+            app, QStringLiteral("stuff"), QStringLiteral("savedfontname"), QStringLiteral("Courier New"));
         settings_store::save(app, QStringLiteral("stuff"), QStringLiteral("mailtype"), QStringLiteral("web"));
         quest* q = start({1, 2});
         QVERIFY(q);
@@ -395,7 +395,7 @@ private Q_SLOTS:
             QVERIFY(!q->menusize[at(k)]->isChecked());
         QCOMPARE(s.page_font_name, QStringLiteral("Times New Roman"));
         QCOMPARE(settings_store::get(app, QStringLiteral("stuff"), QStringLiteral("savedfontname")),
-                 QStringLiteral("Times New Roman"));
+            QStringLiteral("Times New Roman"));
         QVERIFY(q->menufont[1]->isChecked() && !q->menufont[2]->isChecked());
         QVERIFY(q->WebBrowser1->document_text().contains(QStringLiteral("BODY{font-size: 16 pt}")));
         QCOMPARE(s.mail_type, QStringLiteral("web"));
@@ -421,7 +421,7 @@ private Q_SLOTS:
         q->menusize[6]->trigger();
         QCOMPARE(s.page_font_size, qint16(20));
         QCOMPARE(settings_store::get(QStringLiteral("tavixtest"), QStringLiteral("stuff"), QStringLiteral("savedfont")),
-                 QStringLiteral("20"));
+            QStringLiteral("20"));
         for (int k = 1; k <= 6; ++k)
             QCOMPARE(q->menusize[at(k)]->isChecked(), k == 6);
         QCOMPARE(s.question_position, qint16(1));
@@ -456,8 +456,8 @@ private Q_SLOTS:
 
         q->mnu_answer_bottom->trigger();
         QCOMPARE(s.answer_position, QStringLiteral("bottom"));
-        QCOMPARE(settings_store::get(app, QStringLiteral("stuff"), QStringLiteral("putanswer")),
-                 QStringLiteral("bottom"));
+        QCOMPARE(
+            settings_store::get(app, QStringLiteral("stuff"), QStringLiteral("putanswer")), QStringLiteral("bottom"));
         QVERIFY(q->mnu_answer_bottom->isChecked() && !q->mnu_answer_top->isChecked());
         q->mnu_answer_top->trigger();
         QCOMPARE(s.answer_position, QStringLiteral("top"));
@@ -469,7 +469,7 @@ private Q_SLOTS:
         QCOMPARE(env.boxes().journal[0].title, QStringLiteral("Web Based Mail"));
         QCOMPARE(env.boxes().journal[0].text, QStringLiteral("Please Enter your Email Address."));
         QCOMPARE(settings_store::get(app, QStringLiteral("order"), QStringLiteral("email")),
-                 QStringLiteral("me@example.org"));
+            QStringLiteral("me@example.org"));
         QCOMPARE(settings_store::get(app, QStringLiteral("stuff"), QStringLiteral("mailtype")), QStringLiteral("web"));
         QCOMPARE(s.mail_type, QStringLiteral("web"));
         q->mnu_webmail->trigger(); // an address is stored: nothing asked
@@ -477,7 +477,7 @@ private Q_SLOTS:
         env.boxes().inputs = {QString()};
         q->mnu_change_email->trigger(); // Cancel keeps the address
         QCOMPARE(settings_store::get(app, QStringLiteral("order"), QStringLiteral("email")),
-                 QStringLiteral("me@example.org"));
+            QStringLiteral("me@example.org"));
         q->mnu_outlook->trigger();
         QCOMPARE(s.mail_type, QStringLiteral("outlook"));
         QVERIFY(q->mnu_outlook->isChecked() && !q->mnu_webmail->isChecked());

@@ -26,8 +26,7 @@
 using fixture::at;
 using fixture::record;
 
-namespace
-{
+namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
 // The page's fixed parts around the kind block.
@@ -95,8 +94,7 @@ PageFields page_with(const QMap<QString, bool>& ticked, std::optional<QString> t
 void write_ini(const QString& path, const QByteArray& text) { TestEnv::write_file(path, text); }
 } // namespace
 
-class TestTestWindow : public QObject
-{
+class TestTestWindow : public QObject {
     Q_OBJECT
     TestEnv env;
 
@@ -105,7 +103,7 @@ private Q_SLOTS:
     {
         env.init();
         fixture::load_bank(env);
-        fixture::set_up_test({ 1, 2, 3 });
+        fixture::set_up_test({1, 2, 3});
     }
     void cleanup() { env.cleanup(); }
 
@@ -223,8 +221,8 @@ private Q_SLOTS:
         set_page_state(QStringLiteral("Radio_Button"), 2);
         question_record r = two_answers();
         r.exhibits
-            = { QString(), QStringLiteral("notes.txt"), QStringLiteral("labprog.exe"), QStringLiteral("more.TXT") };
-        r.diagrams = { QString(), QStringLiteral("xxsim"), QStringLiteral("config.txt"), QStringLiteral("net.gif") };
+            = {QString(), QStringLiteral("notes.txt"), QStringLiteral("labprog.exe"), QStringLiteral("more.TXT")};
+        r.diagrams = {QString(), QStringLiteral("xxsim"), QStringLiteral("config.txt"), QStringLiteral("net.gif")};
         r.tutor_media = QStringLiteral("intro");
         const QString page = build_question_html(r);
         const QString exhibit1
@@ -245,7 +243,7 @@ private Q_SLOTS:
         // The embedded player, and the diagram names that are never pictures.
         state().embed_media_player = 1;
         r.tutor_media = QStringLiteral("intro.mp3");
-        r.diagrams = { QString(), QStringLiteral("pic.gif"), QStringLiteral("2950"), QStringLiteral("1900") };
+        r.diagrams = {QString(), QStringLiteral("pic.gif"), QStringLiteral("2950"), QStringLiteral("1900")};
         const QString embedded = build_question_html(r);
         QVERIFY(embedded.contains(QStringLiteral("<hr>Diagram  1<br>")));
         QVERIFY(!embedded.contains(QStringLiteral("Diagram  2")) && !embedded.contains(QStringLiteral("Diagram  3")));
@@ -344,13 +342,13 @@ private Q_SLOTS:
         s.shuffle_answers = 1;
         question_record r = record(57);
         const AnswerOrder order = answer_order(count_answers(r), r.answer_type);
-        QVERIFY(order != (AnswerOrder { 0, 1, 2, 3, 4, 5, 6 }));
+        QVERIFY(order != (AnswerOrder {0, 1, 2, 3, 4, 5, 6}));
         // Fill-in and "no_reorder" keep the stored order.
-        QCOMPARE(answer_order(4, QStringLiteral("FILL_in")), (AnswerOrder { 0, 1, 2, 3, 4, 5, 6 }));
-        QCOMPARE(answer_order(4, QStringLiteral("NO_REORDER")), (AnswerOrder { 0, 1, 2, 3, 4, 5, 6 }));
+        QCOMPARE(answer_order(4, QStringLiteral("FILL_in")), (AnswerOrder {0, 1, 2, 3, 4, 5, 6}));
+        QCOMPARE(answer_order(4, QStringLiteral("NO_REORDER")), (AnswerOrder {0, 1, 2, 3, 4, 5, 6}));
         // Only positions up to the answer count move.
         question_record gap;
-        gap.answers = { QString(), QStringLiteral("a"), QStringLiteral("b"), QString(), QStringLiteral("d") };
+        gap.answers = {QString(), QStringLiteral("a"), QStringLiteral("b"), QString(), QStringLiteral("d")};
         QCOMPARE(count_answers(gap), qint16(3));
         for (int round = 0; round < 20; ++round) {
             const AnswerOrder o = answer_order(3, QStringLiteral("single_answer"));
@@ -366,7 +364,7 @@ private Q_SLOTS:
             QCOMPARE(r.correct_flags[i], record(57).correct_flags[order[i]]);
         }
         const question_record before = r;
-        fix_answer_order(r, copy, AnswerOrder { 0, 6, 5, 4, 3, 2, 1 });
+        fix_answer_order(r, copy, AnswerOrder {0, 6, 5, 4, 3, 2, 1});
         QCOMPARE(r, before);
 
         question_record k;
@@ -379,8 +377,8 @@ private Q_SLOTS:
         QCOMPARE(decide_question_kind(k, true, -1), QStringLiteral("Sim"));
         k.diagrams[1] = QStringLiteral("XXSIM");
         QCOMPARE(decide_question_kind(k, true, -1), QStringLiteral("Fill_In"));
-        for (const auto& [marker, kind] : { std::pair { "xxxdnd", "Drag_Drop" }, std::pair { "xxxmssim", "MS_Sim" },
-                 std::pair { "xxxmssim2", "MS_Sim2" }, std::pair { "winsim", "WinSim" } }) {
+        for (const auto& [marker, kind] : {std::pair {"xxxdnd", "Drag_Drop"}, std::pair {"xxxmssim", "MS_Sim"},
+                 std::pair {"xxxmssim2", "MS_Sim2"}, std::pair {"winsim", "WinSim"}}) {
             k.diagrams[1] = QString::fromLatin1(marker);
             QCOMPARE(decide_question_kind(k, true, -1), QString::fromLatin1(kind));
         }
@@ -414,20 +412,20 @@ private Q_SLOTS:
     void read_back()
     {
         question_record r;
-        r.chosen_flags = { 0, 0, 0, 0, 1, 1, 1 };
+        r.chosen_flags = {0, 0, 0, 0, 1, 1, 1};
         read_answer_back(
-            QStringLiteral("Radio_Button"), 3, page_with({ { QStringLiteral("radio1#1"), true } }), r, ReadBack::Next);
-        QCOMPARE(r.chosen_flags, (std::array<qint16, 7> { 0, 0, 1, 0, 1, 1, 1 }));
+            QStringLiteral("Radio_Button"), 3, page_with({{QStringLiteral("radio1#1"), true}}), r, ReadBack::Next);
+        QCOMPARE(r.chosen_flags, (std::array<qint16, 7> {0, 0, 1, 0, 1, 1, 1}));
 
         read_answer_back(QStringLiteral("Check_Box"), 4,
-            page_with({ { QStringLiteral("ans1#0"), true }, { QStringLiteral("ans4#0"), true } }), r, ReadBack::Next);
-        QCOMPARE(r.chosen_flags, (std::array<qint16, 7> { 0, 1, 0, 0, 1, 0, 0 }));
+            page_with({{QStringLiteral("ans1#0"), true}, {QStringLiteral("ans4#0"), true}}), r, ReadBack::Next);
+        QCOMPARE(r.chosen_flags, (std::array<qint16, 7> {0, 1, 0, 0, 1, 0, 0}));
 
         // A page that cannot give its fields chooses nothing.
-        r.chosen_flags = { 0, 1, 1, 1, 1, 1, 1 };
+        r.chosen_flags = {0, 1, 1, 1, 1, 1, 1};
         read_answer_back(QStringLiteral("Radio_Button"), 6, PageFields {}, r, ReadBack::Next);
         QCOMPARE(r.chosen_flags, (std::array<qint16, 7> {}));
-        r.chosen_flags = { 0, 1, 1, 1, 1, 1, 1 };
+        r.chosen_flags = {0, 1, 1, 1, 1, 1, 1};
         read_answer_back(QStringLiteral("Check_Box"), 6, page_with({}), r, ReadBack::Next);
         QCOMPARE(r.chosen_flags, (std::array<qint16, 7> {}));
 
@@ -440,14 +438,13 @@ private Q_SLOTS:
         // Back does not keep a Windows task's option; Next does. Exercises read nothing.
         r.chosen_flags = {};
         read_answer_back(
-            QStringLiteral("WinSim"), 2, page_with({ { QStringLiteral("radio1#0"), true } }), r, ReadBack::Back);
+            QStringLiteral("WinSim"), 2, page_with({{QStringLiteral("radio1#0"), true}}), r, ReadBack::Back);
         QCOMPARE(r.chosen_flags[1], qint16(0));
         read_answer_back(
-            QStringLiteral("WinSim"), 2, page_with({ { QStringLiteral("radio1#0"), true } }), r, ReadBack::Next);
+            QStringLiteral("WinSim"), 2, page_with({{QStringLiteral("radio1#0"), true}}), r, ReadBack::Next);
         QCOMPARE(r.chosen_flags[1], qint16(1));
         const question_record before = r;
-        read_answer_back(
-            QStringLiteral("Sim"), 2, page_with({ { QStringLiteral("radio1#1"), true } }), r, ReadBack::Next);
+        read_answer_back(QStringLiteral("Sim"), 2, page_with({{QStringLiteral("radio1#1"), true}}), r, ReadBack::Next);
         QCOMPARE(r, before);
     }
 
@@ -462,28 +459,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("grade");
         QTest::addColumn<QString>("given");
-        const QStringList four = { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d") };
-        QTest::newRow("B and D") << "multi_answer" << four << QList<int> { 2, 4 } << QList<int> { 2, 4 } << QString()
-                                 << 1 << " B D";
-        QTest::newRow("B alone") << "multi_answer" << four << QList<int> { 2, 4 } << QList<int> { 2 } << QString() << 99
+        const QStringList four = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")};
+        QTest::newRow("B and D") << "multi_answer" << four << QList<int> {2, 4} << QList<int> {2, 4} << QString() << 1
+                                 << " B D";
+        QTest::newRow("B alone") << "multi_answer" << four << QList<int> {2, 4} << QList<int> {2} << QString() << 99
                                  << " B";
-        QTest::newRow("B C D") << "multi_answer" << four << QList<int> { 2, 4 } << QList<int> { 2, 3, 4 } << QString()
-                               << 99 << " B C D";
+        QTest::newRow("B C D") << "multi_answer" << four << QList<int> {2, 4} << QList<int> {2, 3, 4} << QString() << 99
+                               << " B C D";
         QTest::newRow("nothing, one correct")
-            << "single_answer" << four << QList<int> { 1 } << QList<int> {} << QString() << 99 << "";
+            << "single_answer" << four << QList<int> {1} << QList<int> {} << QString() << 99 << "";
         QTest::newRow("nothing, none correct")
             << "single_answer" << four << QList<int> {} << QList<int> {} << QString() << 1 << "";
         const QStringList forms
-            = { QStringLiteral("Data\u2013Window"), QStringLiteral("  dw  "), QString(), QStringLiteral("Pipe.") };
-        QTest::newRow("case and blanks") << "fill_in_the_blank" << forms << QList<int> { 1 } << QList<int> {} << "  DW "
+            = {QStringLiteral("Data\u2013Window"), QStringLiteral("  dw  "), QString(), QStringLiteral("Pipe.")};
+        QTest::newRow("case and blanks") << "fill_in_the_blank" << forms << QList<int> {1} << QList<int> {} << "  DW "
                                          << 1 << "  DW ";
         QTest::newRow("hyphen for en dash")
             << "FILL" << forms << QList<int> {} << QList<int> {} << "data-window" << 1 << "data-window";
-        QTest::newRow("typed en dash") << "fill_in_the_blank" << forms << QList<int> { 1 } << QList<int> {}
+        QTest::newRow("typed en dash") << "fill_in_the_blank" << forms << QList<int> {1} << QList<int> {}
                                        << "Data\u2013Window" << 99 << "Data\u2013Window";
         QTest::newRow("full stop missing")
-            << "fill_in_the_blank" << forms << QList<int> { 1 } << QList<int> {} << "pipe" << 99 << "pipe";
-        QTest::newRow("blank answers only") << "fill_in_the_blank" << QStringList { QStringLiteral(" "), QString() }
+            << "fill_in_the_blank" << forms << QList<int> {1} << QList<int> {} << "pipe" << 99 << "pipe";
+        QTest::newRow("blank answers only") << "fill_in_the_blank" << QStringList {QStringLiteral(" "), QString()}
                                             << QList<int> {} << QList<int> {} << "" << 99 << "";
     }
 
@@ -547,13 +544,13 @@ private Q_SLOTS:
         QCOMPARE(s.grade_flag, qint16(99));
 
         // A value longer than the reader's 59 characters is never met; a missing file fails every condition.
-        r.answers = { QString(), QStringLiteral("[banner]") + QString(60, QLatin1Char('x')) };
+        r.answers = {QString(), QStringLiteral("[banner]") + QString(60, QLatin1Char('x'))};
         write_ini(out, "[general]\r\nbanner=" + QByteArray(60, 'x') + "\r\n");
         s.current_question = r;
         check_answer();
         QCOMPARE(s.grade_flag, qint16(99));
         QFile::remove(out);
-        r.answers = { QString(), QStringLiteral("hostname=") };
+        r.answers = {QString(), QStringLiteral("hostname=")};
         s.current_question = r;
         check_answer();
         QCOMPARE(s.grade_flag, qint16(99));
@@ -626,13 +623,13 @@ private Q_SLOTS:
     void category_rights_follow_the_answers()
     {
         auto& s = state();
-        fixture::set_up_test({ 2, 3 });
+        fixture::set_up_test({2, 3});
         question_record& r = record(2);
         r.category = 0; // counted as category 1 by the grading
-        r.correct_flags = { 0, 1 };
+        r.correct_flags = {0, 1};
         s.current_slot = 2;
         auto grade = [&](bool right) {
-            r.chosen_flags = { 0, static_cast<qint16>(right ? 1 : 0) };
+            r.chosen_flags = {0, static_cast<qint16>(right ? 1 : 0)};
             s.current_question = r;
             check_answer();
         };
@@ -653,7 +650,7 @@ private Q_SLOTS:
 
         // A category beyond the array is skipped, not read out of range.
         r.category = 151;
-        r.chosen_flags = { 0, 1 };
+        r.chosen_flags = {0, 1};
         s.current_question = r;
         check_answer();
         QCOMPARE(r.status, qint16(1));
@@ -662,7 +659,7 @@ private Q_SLOTS:
     void category_totals()
     {
         auto& s = state();
-        fixture::set_up_test({ 1, 2, 3, 4, 5, 6 });
+        fixture::set_up_test({1, 2, 3, 4, 5, 6});
         for (int i = 1; i <= 6; ++i)
             record(i).category = static_cast<qint16>(i == 6 ? 18 : (i % 3) + 1);
         count_category_totals();
@@ -742,8 +739,7 @@ private Q_SLOTS:
         s.question_results[3] = QStringLiteral("x");
         QVERIFY_THROWS_EXCEPTION(AppError, save_results());
         QCOMPARE(TestEnv::read_file(QStringLiteral("70318.STUDENT.results")), expected);
-        QCOMPARE(
-            QDir(env.work_folder()).entryList(QDir::Files), QStringList { QStringLiteral("70318.STUDENT.results") });
+        QCOMPARE(QDir(env.work_folder()).entryList(QDir::Files), QStringList {QStringLiteral("70318.STUDENT.results")});
     }
 
     void completed_test_counter()
@@ -836,7 +832,7 @@ private Q_SLOTS:
 
         question_record r;
         r.question_text = QStringLiteral("Configure <b>R1</b>");
-        r.answers = { QString(), QStringLiteral(" [hostname]R1 "), QStringLiteral("  "), QStringLiteral("x=y") };
+        r.answers = {QString(), QStringLiteral(" [hostname]R1 "), QStringLiteral("  "), QStringLiteral("x=y")};
         s.current_question = r;
         write_lab_question_files(r);
         QCOMPARE(TestEnv::read_file(QStringLiteral("sim.txt")), QByteArray("Configure <b>R1</b>\r\n"));
@@ -889,9 +885,9 @@ private Q_SLOTS:
         s.answer_position = position;
         question_record r;
         r.question_text = QStringLiteral("Pick <img src=\"q.gif\">");
-        r.answers = { QString(), QStringLiteral("one"), QStringLiteral(" "), QStringLiteral("three"),
-            QStringLiteral("four") };
-        r.correct_flags = { 0, 1, 0, 1 };
+        r.answers
+            = {QString(), QStringLiteral("one"), QStringLiteral(" "), QStringLiteral("three"), QStringLiteral("four")};
+        r.correct_flags = {0, 1, 0, 1};
         r.answer_type = type;
         r.explanation = QStringLiteral("Because.");
         r.reference = QStringLiteral("Book\r\nhttp://example.org/x");
@@ -907,7 +903,7 @@ private Q_SLOTS:
         r.answers[1] = QStringLiteral("a");
         r.diagrams[1] = QStringLiteral("xxsim");
         QCOMPARE(build_explanation_page(r, Verdict::Right, QString()), QStringLiteral("Q<br><br>E<br><br>R"));
-        for (const char* marker : { "xxxdnd", "xxxmssim", "xxxmssim2" }) {
+        for (const char* marker : {"xxxdnd", "xxxmssim", "xxxmssim2"}) {
             r.diagrams[1] = QString::fromLatin1(marker);
             QCOMPARE(build_explanation_page(r, Verdict::Wrong, QString()), QStringLiteral("E<br><br>R"));
         }
@@ -944,8 +940,8 @@ private Q_SLOTS:
         q = question_record {};
         q.qid = 42;
         q.category = 3;
-        q.exhibits = { QString(), QStringLiteral("a.txt"), QStringLiteral("b.TXT"), QStringLiteral("lab1") };
-        q.diagrams = { QString(), QStringLiteral("winsim"), QStringLiteral("base.txt"), QStringLiteral("net.gif") };
+        q.exhibits = {QString(), QStringLiteral("a.txt"), QStringLiteral("b.TXT"), QStringLiteral("lab1")};
+        q.diagrams = {QString(), QStringLiteral("winsim"), QStringLiteral("base.txt"), QStringLiteral("net.gif")};
         q.tutor_media = QStringLiteral("talk.MP3");
         const QString page = complete_explanation_page(QStringLiteral("BODY"));
         QVERIFY(page.startsWith(QStringLiteral("\r\n<style>\r\nBODY{font-size: 12 pt}\r\nTABLE{font-size: 12 pt}\r\n"
@@ -1004,20 +1000,20 @@ private Q_SLOTS:
         ExerciseStart start = start_of(r);
         QCOMPARE(start.procedure, QStringLiteral("launch_dnd()"));
         QCOMPARE(start.program, s.app_folder + QStringLiteral("Matchboard.exe"));
-        QCOMPARE(start.arguments, (QStringList { QStringLiteral("70318Q12"), s.media_folder }));
+        QCOMPARE(start.arguments, (QStringList {QStringLiteral("70318Q12"), s.media_folder}));
         r.diagrams[1] = QStringLiteral("xxxmssim");
         QCOMPARE(start_of(r).program, s.app_folder + QStringLiteral("Sims/panelrun.exe"));
-        QCOMPARE(start_of(r).arguments, QStringList { QStringLiteral("70318Q12") });
+        QCOMPARE(start_of(r).arguments, QStringList {QStringLiteral("70318Q12")});
         r.diagrams[1] = QStringLiteral("xxxmssim2");
         QCOMPARE(start_of(r).program, s.media_folder + QStringLiteral("sortpad5.exe"));
-        QCOMPARE(start_of(r).arguments, QStringList { QStringLiteral("70318Q12.dnd") });
+        QCOMPARE(start_of(r).arguments, QStringList {QStringLiteral("70318Q12.dnd")});
         r.diagrams[1] = QStringLiteral("winsim");
         r.exhibits[2] = QStringLiteral("tasks/paint.exe ");
         QCOMPARE(start_of(r).program, s.app_folder + QStringLiteral("tasks/paint.exe "));
         QCOMPARE(start_of(r).procedure, QStringLiteral("launch_WinSim()"));
         r.diagrams[1] = QStringLiteral("xxsim");
-        for (const auto& [exhibit, arguments] : { std::pair { " 2950 ", QStringList { QStringLiteral("2950") } },
-                 std::pair { "notes.txt", QStringList {} }, std::pair { "", QStringList {} } }) {
+        for (const auto& [exhibit, arguments] : {std::pair {" 2950 ", QStringList {QStringLiteral("2950")}},
+                 std::pair {"notes.txt", QStringList {}}, std::pair {"", QStringList {}}}) {
             r.exhibits[2] = QString::fromLatin1(exhibit);
             QCOMPARE(start_of(r).program, s.app_folder + QStringLiteral("termlab.exe"));
             QCOMPARE(start_of(r).arguments, arguments);

@@ -28,13 +28,11 @@
 using fixture::at;
 using fixture::record;
 
-namespace
-{
+namespace {
 const QString kAddress = QStringLiteral("https://infocenter.sybase.com/help/index.jsp");
 } // namespace
 
-class TestTheAnswer : public QObject
-{
+class TestTheAnswer : public QObject {
     Q_OBJECT
     TestEnv env;
 
@@ -92,7 +90,7 @@ private Q_SLOTS:
 
     void wrong_answer_opens_the_explanation_and_next_waits()
     {
-        quest* q = start({ 1, 2 }, [] { state().show_when_wrong = 1; });
+        quest* q = start({1, 2}, [] { state().show_when_wrong = 1; });
         QVERIFY(q);
         auto& s = state();
         // Seen while Next waits; the window is closed whatever was seen.
@@ -132,7 +130,7 @@ private Q_SLOTS:
 
     void next_closes_the_explanation_first()
     {
-        quest* q = start({ 1, 2, 4 }, [] { state().show_when_wrong = 1; });
+        quest* q = start({1, 2, 4}, [] { state().show_when_wrong = 1; });
         QVERIFY(q);
         auto& s = state();
         bool closed_by_next = false;
@@ -151,7 +149,7 @@ private Q_SLOTS:
 
     void closing_from_the_frame_enables_next()
     {
-        quest* q = start({ 1, 2 }, [] { state().show_when_wrong = 1; });
+        quest* q = start({1, 2}, [] { state().show_when_wrong = 1; });
         QVERIFY(q);
         when_explained([&](theanswer* w) { w->frame()->close(); });
         q->cmd_buttons[0]->click();
@@ -163,7 +161,7 @@ private Q_SLOTS:
     void closed_while_its_page_is_written()
     {
         // Closed as soon as it shows, before its page is in: it stays closed.
-        quest* q = start({ 1, 2 }, [] { state().show_when_wrong = 1; });
+        quest* q = start({1, 2}, [] { state().show_when_wrong = 1; });
         QVERIFY(q);
         auto* poll = new QTimer(this);
         poll->setInterval(1);
@@ -187,7 +185,7 @@ private Q_SLOTS:
 
     void right_answer_with_its_exhibit_link()
     {
-        quest* q = start({ 23, 2 }, [] {
+        quest* q = start({23, 2}, [] {
             state().show_when_right = 1;
             state().answer_position = QStringLiteral("bottom");
         });
@@ -221,7 +219,7 @@ private Q_SLOTS:
 
     void printing_an_unanswered_question()
     {
-        quest* q = start({ 1, 2 });
+        quest* q = start({1, 2});
         QVERIFY(q);
         auto& s = state();
         s.grade_flag = 99; // left by an earlier question
@@ -249,7 +247,7 @@ private Q_SLOTS:
     {
         // The score report asks for an explanation when the test window is gone.
         fixture::load_bank(env);
-        fixture::set_up_test({ 1, 2 });
+        fixture::set_up_test({1, 2});
         auto& s = state();
         s.page_font_size = 12;
         s.page_font_name = QStringLiteral("Times New Roman");
@@ -276,7 +274,7 @@ private Q_SLOTS:
     void feedback_by_web_mail()
     {
         fixture::load_bank(env);
-        fixture::set_up_test({ 5 });
+        fixture::set_up_test({5});
         auto& s = state();
         s.current_slot = 5;
         s.mail_type = QStringLiteral("web");

@@ -77,20 +77,16 @@ inline void set_up_test(const QList<int>& records)
         s.category_totals[at(c)] = 0;
         s.category_rights[at(c)] = 0;
     }
-    s.option_letters = {QString(),
-                        QStringLiteral("A.\t"),
-                        QStringLiteral("B.\t"),
-                        QStringLiteral("C.\t"),
-                        QStringLiteral("D.\t"),
-                        QStringLiteral("E.\t"),
-                        QStringLiteral("F.\t")};
+    s.option_letters = {QString(), QStringLiteral("A.\t"), QStringLiteral("B.\t"), QStringLiteral("C.\t"),
+        QStringLiteral("D.\t"), QStringLiteral("E.\t"), QStringLiteral("F.\t")};
 }
 
 // A window that stands in for one built elsewhere; its load may act.
 class StandIn final : public Form {
 public:
-    StandIn(const QString& name, std::function<void()> on_load) :
-        Form(name, FormKind::MdiChild), m_on_load(std::move(on_load))
+    StandIn(const QString& name, std::function<void()> on_load)
+        : Form(name, FormKind::MdiChild)
+        , m_on_load(std::move(on_load))
     {
     }
 

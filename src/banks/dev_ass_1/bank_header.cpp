@@ -7,11 +7,11 @@
 
 namespace dev_ass_1 {
 
-const char* const citation =
-    "PowerBuilder 7.0 User's Guide and PowerScript Reference, product documentation set, Sybase, Inc.";
-const char* const reference =
-    "PowerBuilder 7.0 User's Guide and PowerScript Reference, product documentation set, Sybase, Inc.\r\n"
-    "https://infocenter.sybase.com/help/index.jsp";
+const char* const citation
+    = "PowerBuilder 7.0 User's Guide and PowerScript Reference, product documentation set, Sybase, Inc.";
+const char* const reference
+    = "PowerBuilder 7.0 User's Guide and PowerScript Reference, product documentation set, Sybase, Inc.\r\n"
+      "https://infocenter.sybase.com/help/index.jsp";
 
 void fill(BankRecord record)
 {
@@ -24,36 +24,48 @@ namespace {
 // The author's biography, as the start screen's balloon shows it: cut every
 // 60 characters (59 for the first line), CR LF between the lines.
 constexpr std::array biography_lines = {
-        "I have been building client/server business applications fo",
-        "r over twelve years, the last seven of them almost entirely ",
-        "in PowerBuilder. I started with version 3 on a team that rep",
-        "laced a green-screen order entry system for a regional distr",
-        "ibutor, and I have shipped production systems on every relea",
-        "se since, most recently a claims processing application writ",
-        "ten in PowerBuilder 7 against Adaptive Server Anywhere and O",
-        "racle. Along the way I have led development teams, written a",
-        "nd taught in-house courses on DataWindow design, PowerScript",
-        " and object-oriented techniques, and mentored many developer",
-        "s through their first certification exams. I hold the Certif",
-        "ied PowerBuilder Developer Associate and Professional titles",
-        ". I wrote these questions the way I wish someone had written",
-        " them for me: each one comes from a problem I met on a real ",
-        "project, and each explanation tells you not only which answe",
-        "r is right but why the others are wrong, so that you learn t",
-        "he product rather than memorize a list. Work through the who",
-        "le bank, read every explanation even when you answer correct",
-        "ly, and use the category scores to find the areas where you ",
-        "need more practice. If you find a question that you think is",
-        " unclear or wrong, please write to me at the address on this",
-        " screen; every message is read and the bank is updated with ",
-        "each new release. Good luck on the exam!",
+    "I have been building client/server business applications fo",
+    "r over twelve years, the last seven of them almost entirely ",
+    "in PowerBuilder. I started with version 3 on a team that rep",
+    "laced a green-screen order entry system for a regional distr",
+    "ibutor, and I have shipped production systems on every relea",
+    "se since, most recently a claims processing application writ",
+    "ten in PowerBuilder 7 against Adaptive Server Anywhere and O",
+    "racle. Along the way I have led development teams, written a",
+    "nd taught in-house courses on DataWindow design, PowerScript",
+    " and object-oriented techniques, and mentored many developer",
+    "s through their first certification exams. I hold the Certif",
+    "ied PowerBuilder Developer Associate and Professional titles",
+    ". I wrote these questions the way I wish someone had written",
+    " them for me: each one comes from a problem I met on a real ",
+    "project, and each explanation tells you not only which answe",
+    "r is right but why the others are wrong, so that you learn t",
+    "he product rather than memorize a list. Work through the who",
+    "le bank, read every explanation even when you answer correct",
+    "ly, and use the category scores to find the areas where you ",
+    "need more practice. If you find a question that you think is",
+    " unclear or wrong, please write to me at the address on this",
+    " screen; every message is read and the bank is updated with ",
+    "each new release. Good luck on the exam!",
 };
 
 constexpr std::array category_list = {
-    "General",     "Relational Database", "Application",          "DataWindow",
-    "Debugger",    "Library",             "Function",             "Menu",
-    "Pipeline",    "User Object",         "Window",               "Project",
-    "Query",       "Powerscript/Controls", "Powerscript/DataWindows", "Powerscript/Windows",
+    "General",
+    "Relational Database",
+    "Application",
+    "DataWindow",
+    "Debugger",
+    "Library",
+    "Function",
+    "Menu",
+    "Pipeline",
+    "User Object",
+    "Window",
+    "Project",
+    "Query",
+    "Powerscript/Controls",
+    "Powerscript/DataWindows",
+    "Powerscript/Windows",
     "Object Oriented",
 };
 } // namespace
