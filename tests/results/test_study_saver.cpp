@@ -17,6 +17,7 @@
 #include "shell/form_registry.h"
 #include "shell/welcome.h"
 #include "state/program_state.h"
+#include "support/program_road.h"
 #include "support/test_env.h"
 
 #include <QCheckBox>
@@ -118,19 +119,10 @@ class TestStudySaver : public QObject {
         return forms::show<Security>();
     }
 
-    // The program as the start screen leaves it, then its start button.
+    // The selection screen reached from the start screen, on its screen-saver tab.
     pick_a_quiz* open_selection_screen()
     {
-        auto& s = state();
-        s.command_line = QStringLiteral("70318");
-        s.splash_pending = 0;
-        if (Form* main_window = forms::load(QStringLiteral("MDI_MAIN")))
-            main_window->show_form();
-        auto* start = forms::show<Welcome>();
-        if (!start)
-            return nullptr;
-        start->start_quiz_click_sub();
-        auto* w = forms::get<pick_a_quiz>();
+        auto* w = road::open_selection_screen();
         if (w) {
             for (auto* d : w->findChildren<tip_of_day::TipDialog*>())
                 delete d;

@@ -15,6 +15,7 @@
 #include "shell/form_registry.h"
 #include "shell/welcome.h"
 #include "state/program_state.h"
+#include "support/program_road.h"
 #include "support/test_env.h"
 #include "testwindow/quest.h"
 
@@ -133,20 +134,7 @@ class TestPickAQuiz : public QObject {
     Q_OBJECT
     TestEnv env;
 
-    // The program as the start screen leaves it, then its start button.
-    pick_a_quiz* open_from_start_screen()
-    {
-        auto& s = state();
-        s.command_line = QStringLiteral("70318");
-        s.splash_pending = 0;
-        if (Form* main_window = forms::load(QStringLiteral("MDI_MAIN")))
-            main_window->show_form();
-        auto* start = forms::show<Welcome>();
-        if (!start)
-            return nullptr;
-        start->start_quiz_click_sub();
-        return forms::get<pick_a_quiz>();
-    }
+    pick_a_quiz* open_from_start_screen() { return road::open_selection_screen(); }
 
     // The selection screen loaded afresh: shown, as a restart shows it, or
     // only loaded, as the score report's retake loads it.
