@@ -1,8 +1,10 @@
 #include "form.h"
 
+#include "program_run.h"
 #include "test_seam.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
 #include <QMdiArea>
@@ -33,6 +35,7 @@ namespace {
 struct Registry {
     QHash<QString, Factory> factories;
     QHash<QString, QPointer<Form>> instances;
+    QHash<QString, QPointer<Form>> made_ahead; // built, not loaded yet
     QStringList ever_loaded;
     QPointer<QMdiArea> area;
 };
@@ -42,9 +45,27 @@ Registry& reg()
     return r;
 }
 QString key_of(const QString& name) { return name.toLower(); }
+
+void drop_made_ahead(const QString& key)
+{
+    if (QPointer<Form> f = reg().made_ahead.take(key))
+        delete f->frame();
+}
+
+void drop_all_made_ahead()
+{
+    const QStringList keys = reg().made_ahead.keys();
+    for (const QString& key : keys)
+        drop_made_ahead(key);
+}
 } // namespace
 
-void register_form(const QString& name, Factory factory) { reg().factories.insert(key_of(name), std::move(factory)); }
+void register_form(const QString& name, Factory factory)
+{
+    // What was built by the factory it had is not this window any more.
+    drop_made_ahead(key_of(name));
+    reg().factories.insert(key_of(name), std::move(factory));
+}
 bool is_registered(const QString& name) { return reg().factories.contains(key_of(name)); }
 
 void set_mdi_area(QMdiArea* area) { reg().area = area; }
@@ -65,7 +86,9 @@ Form* load(const QString& name)
     const auto factory = reg().factories.value(key_of(name));
     if (!factory)
         return nullptr;
-    QPointer<Form> f = factory();
+    QPointer<Form> f = reg().made_ahead.take(key_of(name));
+    if (!f)
+        f = factory();
     reg().instances.insert(key_of(name), f);
     if (!reg().ever_loaded.contains(key_of(name)))
         reg().ever_loaded.append(key_of(name));
@@ -79,6 +102,29 @@ Form* show(const QString& name)
     if (f)
         f->show_form();
     return f;
+}
+
+void make_ahead(const QString& name)
+{
+    const QString key = key_of(name);
+    if (!reg().factories.contains(key) || find(name) || reg().made_ahead.value(key))
+        return;
+    program_run::when_idle(qApp, [key] {
+        if (reg().made_ahead.value(key) || is_loaded(key))
+            return;
+        const auto factory = reg().factories.value(key);
+        if (!factory)
+            return;
+        static const bool dropped_at_exit = [] {
+            qAddPostRoutine(drop_all_made_ahead);
+            return true;
+        }();
+        Q_UNUSED(dropped_at_exit);
+        Form* f = factory();
+        // Styled now, not when it is first shown.
+        f->frame()->ensurePolished();
+        reg().made_ahead.insert(key, f);
+    });
 }
 
 Form* hide(const QString& name)
@@ -114,6 +160,7 @@ void reset()
     }
     reg().instances.clear();
     reg().ever_loaded.clear();
+    drop_all_made_ahead();
 }
 
 } // namespace forms

@@ -109,6 +109,10 @@ bool is_loaded(const QString& name);
 // nullptr when the window is not registered or its Load unloaded it.
 Form* load(const QString& name);
 Form* show(const QString& name);
+// Makes the window's instance the next time the program is idle, so that a
+// later load skips building it (its Load runs then, as always). For a window
+// the user waits for, made while the user reads another.
+void make_ahead(const QString& name);
 // Hiding an unloaded window loads it, as in the original.
 Form* hide(const QString& name);
 // True when the window is not loaded afterwards.
@@ -133,6 +137,7 @@ template <class T> Form* hide() { return hide(name_of<T>()); }
 template <class T> bool is_loaded() { return is_loaded(name_of<T>()); }
 template <class T> bool is_registered() { return is_registered(name_of<T>()); }
 template <class T> bool unload(int mode = unload_by_code) { return unload(name_of<T>(), mode); }
+template <class T> void make_ahead() { make_ahead(name_of<T>()); }
 template <class T> void register_type()
 {
     register_form(name_of<T>(), [] { return new T(); });

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace program_run {
@@ -82,6 +83,23 @@ bool wait_until(const std::function<bool()>& done, int timeout_ms)
 }
 
 void do_events() { QCoreApplication::processEvents(QEventLoop::AllEvents, 50); }
+
+void when_idle(QObject* context, std::function<void()> action)
+{
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher || !context)
+        return;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, context,
+        [connection, context, action = std::move(action)] {
+            QObject::disconnect(*connection);
+            // Not from inside the dispatcher's signal: as an event of its own.
+            QTimer::singleShot(0, context, [action] {
+                if (!ended())
+                    action();
+            });
+        });
+}
 
 } // namespace program_run
 

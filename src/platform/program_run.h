@@ -49,4 +49,9 @@ bool wait_for(const Sender* sender, Signal signal, const std::function<bool()>& 
 // Processes the pending events once.
 void do_events();
 
+// Runs action once, after the event loop has handled what was at hand and is
+// about to sleep: work that should not delay what the user is waiting for.
+// Nothing runs when context is gone by then or the program has ended.
+void when_idle(QObject* context, std::function<void()> action);
+
 } // namespace program_run

@@ -205,7 +205,11 @@ bool change(const QString& application, const std::function<void(Values&)>& edit
     Stored stored = read_store(file);
     if (!stored.whole && !keep_damaged(file))
         return false;
+    const Values before = stored.values;
     edit(stored.values);
+    // A store that already holds these values is left as it is.
+    if (stored.whole && info.exists() && stored.values == before)
+        return true;
     return write_store(file, stored.values);
 }
 } // namespace

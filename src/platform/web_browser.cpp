@@ -3,7 +3,6 @@
 #include "program_run.h"
 #include "shell.h"
 
-#include <QAbstractEventDispatcher>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -116,6 +115,20 @@ const char* const kReporter = R"JS(
       if (document.readyState !== 'complete') return '';
       generation = g;
       return snapshot();
+    },
+    // Lays out a sample once and takes it away again, leaving the page as it
+    // was: the engine's fonts and form controls are ready for the first real page.
+    warm: function (html) {
+      if (!document.body) return false;
+      var box = document.createElement('div');
+      box.style.cssText = 'position:absolute;left:0;top:0;width:100%;visibility:hidden';
+      box.innerHTML = html;
+      document.body.appendChild(box);
+      void box.offsetHeight;
+      var field = box.querySelector('input');
+      if (field && field.focus) { field.focus(); field.blur(); }
+      document.body.removeChild(box);
+      return true;
     },
     // A new document into this page, parsed and run as in a load of its own.
     // Null when the page cannot take it now; empty while its pictures load
@@ -276,28 +289,25 @@ void WebBrowser::prepare_spare(const QString& first_page)
     static bool asked = false;
     if (spare() || asked || !QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts))
         return;
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    if (!dispatcher)
-        return;
     asked = true;
-    // Idle: the loop has handled what was at hand and is about to sleep.
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, qApp, [connection, first_page] {
-        disconnect(*connection);
-        QTimer::singleShot(0, qApp, [first_page] {
-            asked = false;
-            if (spare() || program_run::ended())
-                return;
-            static const bool dropped_at_exit = [] {
-                qAddPostRoutine(drop_spare);
-                return true;
-            }();
-            Q_UNUSED(dropped_at_exit);
-            spare() = new WebBrowser;
-            spare()->setAttribute(Qt::WA_DontShowOnScreen);
-            if (!first_page.isEmpty())
-                spare()->navigate(first_page);
-        });
+    program_run::when_idle(qApp, [first_page] {
+        asked = false;
+        if (spare())
+            return;
+        static const bool dropped_at_exit = [] {
+            qAddPostRoutine(drop_spare);
+            return true;
+        }();
+        Q_UNUSED(dropped_at_exit);
+        spare() = new WebBrowser;
+        spare()->setAttribute(Qt::WA_DontShowOnScreen);
+        spare()->show();
+        if (first_page.isEmpty())
+            return;
+        WebBrowser* view = spare();
+        view->navigate(first_page);
+        connect(
+            view, &WebBrowser::became_idle, view, [view] { view->warm_up(); }, Qt::SingleShotConnection);
     });
 }
 
@@ -311,6 +321,28 @@ WebBrowser* WebBrowser::create(QWidget* parent)
     view->setAttribute(Qt::WA_DontShowOnScreen, false);
     view->show();
     return view;
+}
+
+void WebBrowser::warm_up()
+{
+    static const QString sample = QStringLiteral(
+        "<p style=\"font-family:'Times New Roman',serif\">The quick brown fox <b>jumps</b> <i>over</i> 12 lazy "
+        "dogs.</p>"
+        "<p style=\"font-family:Arial,sans-serif\">The quick brown fox <b>jumps</b> over 12 lazy dogs.</p>"
+        "<pre>interface Serial0</pre><hr>"
+        "<form name=warm><table border=0 cellpadding=2 cellspacing=1 width='100%'>"
+        "<tr><td width=25 valign=top><input type=radio name=r></td><td>A. One answer</td></tr>"
+        "<tr><td width=25 valign=top><input type=checkbox name=c></td><td>B. Another answer</td></tr>"
+        "</table><p align=center><input type=text name=t size=40 value=''></p>"
+        "<input type=button name=b value='Next'></form>");
+    QPointer<WebBrowser> self(this);
+    m_page->runJavaScript(
+        QStringLiteral("window.__tavix_page ? window.__tavix_page.warm(%1) : null").arg(js_string(sample)),
+        QWebEngineScript::ApplicationWorld, [self](const QVariant&) {
+            // Drawn once; a spare stays out of the list of windows.
+            if (self && self->isWindow())
+                self->hide();
+        });
 }
 
 bool WebBrowser::has_spare() { return !spare().isNull(); }
@@ -360,12 +392,13 @@ void WebBrowser::navigate(const QString& target)
     if (untouched) {
         // Loading it again would show the same: report it loaded, as a load would.
         const int generation = m_generation;
-        QTimer::singleShot(0, this, [this, generation] {
+        m_untouched_file = url;
+        QTimer::singleShot(0, this, [this, generation, report = m_untouched_report] {
             if (generation != m_generation)
                 return;
             Q_EMIT navigate_complete();
             Q_EMIT document_complete();
-            adopt_page(true);
+            accept_report(generation, report);
         });
         return;
     }
@@ -465,7 +498,8 @@ void WebBrowser::adopt_page(bool ok)
             self->m_page_ready = true;
             self->m_page_base = self->m_loading_base;
             self->m_untouched_file = self->m_loading_file;
-            self->accept_report(generation, Bridge::parsed(json));
+            self->m_untouched_report = Bridge::parsed(json);
+            self->accept_report(generation, self->m_untouched_report);
         });
     if (!ok) {
         // A load that failed leaves nothing to wait for.
@@ -477,6 +511,10 @@ void WebBrowser::accept_report(int generation, const QVariantMap& report)
 {
     if (generation != m_generation)
         return;
+    if (!m_loading) {
+        // The user changed the page: a load would not show it so.
+        m_untouched_file.clear();
+    }
     QList<WebForm> forms;
     for (const QVariant& f : report.value(QStringLiteral("forms")).toList()) {
         const QVariantMap form = f.toMap();

@@ -119,6 +119,7 @@ Q_SIGNALS:
 
 private:
     friend class web_browser_detail::Bridge;
+    void warm_up();
     void start_load();
     void load_in_full(const QString& html, const QUrl& base);
     void write_into_page(const QString& html, const QUrl& base);
@@ -144,6 +145,7 @@ private:
     QUrl m_loading_base;
     // The file the page shows as loaded, while nothing has changed it.
     QUrl m_untouched_file;
+    QVariantMap m_untouched_report; // what that file's page reported when it loaded
     QUrl m_loading_file;
     bool m_writes_into_page = true;
     bool m_written_into_page = false;

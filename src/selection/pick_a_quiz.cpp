@@ -28,6 +28,7 @@
 #include "shell/utilities.h"
 #include "shell/welcome.h"
 #include "state/program_state.h"
+#include "testwindow/quest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -134,6 +135,7 @@ void pick_a_quiz::form_load()
     step([&] { load_pictures(); });
     // The test window's page view, made while this screen waits for the user.
     WebBrowser::prepare_spare(QStringLiteral("FILE://") + s.media_folder + QStringLiteral("blank.htm"));
+    forms::make_ahead<quest>();
     TipOfTheDay(s.oem_code != QLatin1String("norv"));
 }
 
