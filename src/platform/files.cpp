@@ -295,6 +295,31 @@ void write_atomic(const QString& path, const QByteArray& bytes)
     sync_folder(target.absolutePath());
 }
 
+QString link_beside(const QString& path)
+{
+    const QFileInfo file(resolve(path));
+    // A second name for a link would follow the link, not keep the bytes.
+    if (file.isSymLink() || !file.isFile())
+        return {};
+    const QString target = file.absoluteFilePath();
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QString name
+            = target + QStringLiteral(".old") + QString::number(QRandomGenerator::system()->generate() & 0xffffff, 36);
+        if (::link(QFile::encodeName(target).constData(), QFile::encodeName(name).constData()) == 0)
+            return name;
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
+}
+
+void rename_over(const QString& from, const QString& to)
+{
+    const QString target = resolve(to);
+    if (::rename(QFile::encodeName(resolve(from)).constData(), QFile::encodeName(target).constData()) != 0)
+        throw access_error(QFileInfo(target).absoluteFilePath(), errno_text(errno));
+}
+
 void write_lines_crlf(const QString& path, const QStringList& lines)
 {
     QString text;

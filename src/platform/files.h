@@ -74,6 +74,12 @@ QStringList split_lines(QStringView text);
 // leaves the old file as it was. The target must be a regular file or
 // missing. Throws 75, with the file and the reason, on failure.
 void write_atomic(const QString& path, const QByteArray& bytes);
+// A second name for the file's bytes, beside it, without copying them: the
+// bytes stay under that name when the file is replaced. Empty when the file
+// system cannot give one; the caller then copies.
+QString link_beside(const QString& path);
+// Renames, replacing the target. Throws 75, with the target and the reason.
+void rename_over(const QString& from, const QString& to);
 // Lines joined with CR LF, each line ended.
 void write_lines_crlf(const QString& path, const QStringList& lines);
 

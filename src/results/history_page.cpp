@@ -133,6 +133,24 @@ void add_block_to_page(const QString& page_name, const QString& heading, const Q
     }
     // The scratch copy is only a keepsake of the previous page; the new page
     // is built from the page itself, so a stale copy can never replace it.
+    // The old page's bytes get a second name rather than a copy, and take the
+    // scratch copy's name once the new page is in place.
+    const QString kept = old_page.isEmpty() ? QString() : files::link_beside(page_name);
+    try {
+        files::write_atomic(page_name, page_with_block(old_page, heading, block));
+    } catch (...) {
+        if (!kept.isEmpty())
+            QFile::remove(kept);
+        throw;
+    }
+    if (!kept.isEmpty()) {
+        try {
+            files::rename_over(kept, user_files::history_scratch());
+            return;
+        } catch (const AppError&) {
+            QFile::remove(kept); // copied below instead
+        }
+    }
     try {
         files::write_atomic(user_files::history_scratch(),
             old_page.isEmpty() ? heading.toUtf8() + QByteArrayLiteral("\r\n") : old_page);
@@ -140,7 +158,6 @@ void add_block_to_page(const QString& page_name, const QString& heading, const Q
         if (on_scratch_failure)
             on_scratch_failure(e);
     }
-    files::write_atomic(page_name, page_with_block(old_page, heading, block));
 }
 
 } // namespace history

@@ -123,6 +123,9 @@ void quest::show_quest()
         end_the_test();
         return;
     }
+    // The score report is built while the last question is read.
+    if (s.question_position == s.questions_to_ask)
+        forms::make_ahead<finalscore>();
     step([&] { s.current_slot = position_record(s.question_position); });
     question_record& record = s.questions[static_cast<std::size_t>(std::clamp<qint16>(s.current_slot, 0, kMaxRecord))];
     step([&] {

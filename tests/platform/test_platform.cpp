@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -102,6 +103,41 @@ private Q_SLOTS:
         forms::load(QStringLiteral("Probe"));
         QVERIFY(forms::unload(QStringLiteral("Probe"), unload_by_code));
         QCOMPARE(events.filter(QStringLiteral("query_unload 1")).size(), 2); // the cancelled one and this one
+    }
+
+    // A window made ahead is built once the program is idle; its Load waits
+    // for the load that uses it, and a window registered anew is not given it.
+    void window_made_ahead()
+    {
+        int built = 0;
+        QPointer<Form> last;
+        forms::register_form(QStringLiteral("Probe"), [&] {
+            ++built;
+            last = new Probe(&events);
+            return last.data();
+        });
+        forms::make_ahead(QStringLiteral("Probe"));
+        QCOMPARE(built, 0);
+        QVERIFY(program_run::wait_until([&] { return built > 0; }, 2000));
+        QVERIFY(events.isEmpty());
+        QVERIFY(!forms::is_loaded(QStringLiteral("Probe")));
+        forms::make_ahead(QStringLiteral("Probe")); // one is enough
+        program_run::wait_until([] { return false; }, 50);
+        QCOMPARE(built, 1);
+        Form* f = forms::load(QStringLiteral("Probe"));
+        QVERIFY(f && f == last);
+        QCOMPARE(built, 1);
+        QCOMPARE(events, QStringList {QStringLiteral("load")});
+        QVERIFY(forms::unload(QStringLiteral("Probe")));
+
+        forms::make_ahead(QStringLiteral("Probe"));
+        QVERIFY(program_run::wait_until([&] { return built > 1; }, 2000));
+        QPointer<Form> stale = last;
+        forms::register_form(QStringLiteral("Probe"), [this] { return new Probe(&events); });
+        QVERIFY(stale.isNull());
+        f = forms::load(QStringLiteral("Probe"));
+        QVERIFY(f && f != last);
+        QCOMPARE(built, 2);
     }
 
     void waiting_ends_when_the_flag_changes()

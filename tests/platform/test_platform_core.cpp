@@ -177,7 +177,23 @@ private Q_SLOTS:
         QCOMPARE(settings_store::get(QStringLiteral("tavixtest"), QStringLiteral("stuff"), QStringLiteral("list")),
             QStringLiteral("a, b"));
         // The store lives under the test's own configuration folder.
-        QVERIFY(settings_store::file_of(QStringLiteral("tavixtest")).startsWith(env.work_folder()));
+        const QString file = settings_store::file_of(QStringLiteral("tavixtest"));
+        QVERIFY(file.startsWith(env.work_folder()));
+
+        // Saving what the store holds leaves the file as it is; a change replaces it.
+        const auto inode = [&file] {
+            struct stat info { };
+            return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+        };
+        const ino_t before = inode();
+        QVERIFY(settings_store::save(
+            QStringLiteral("TavixTest"), QStringLiteral("Stuff"), QStringLiteral("list"), QStringLiteral("a, b")));
+        QCOMPARE(inode(), before);
+        QVERIFY(settings_store::save(
+            QStringLiteral("tavixtest"), QStringLiteral("stuff"), QStringLiteral("list"), QStringLiteral("a, c")));
+        QVERIFY(inode() != before);
+        QCOMPARE(settings_store::get(QStringLiteral("tavixtest"), QStringLiteral("stuff"), QStringLiteral("list")),
+            QStringLiteral("a, c"));
     }
 
     void files_resolve_without_case_and_read_lines()

@@ -485,6 +485,8 @@ private Q_SLOTS:
         history::add_block_to_page(page, QStringLiteral("H"), QStringLiteral("B2"));
         QCOMPARE(CoreEnv::read_file(QStringLiteral("temp.hist")), QByteArray("H\r\nB1\r\n"));
         QCOMPARE(CoreEnv::read_file(page), QByteArray("H\r\nB2\r\nB1\r\n"));
+        // The old page's second name is gone once it is the scratch copy.
+        QCOMPARE(QDir().entryList({page + QStringLiteral(".*")}, QDir::Files | QDir::Hidden), QStringList());
     }
 
     // A full disk: neither the page nor its scratch copy is left empty or cut short.
@@ -508,9 +510,9 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(AppError, add());
         QCOMPARE(CoreEnv::read_file(page), old_page);
         QCOMPARE(CoreEnv::read_file(QStringLiteral("temp.hist")), old_scratch);
-        QCOMPARE(scratch_failures.size(), 1);
-        QVERIFY2(scratch_failures[0].endsWith(QStringLiteral("temp.hist: No space left on device")),
-            qPrintable(scratch_failures[0]));
+        // The page failed first: the scratch copy was not touched, and nothing is left beside them.
+        QVERIFY(scratch_failures.isEmpty());
+        QCOMPARE(QDir().entryList({page + QStringLiteral(".*")}, QDir::Files | QDir::Hidden), QStringList());
         QVERIFY(QDir::setCurrent(env.work_folder()));
     }
 
