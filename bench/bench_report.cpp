@@ -143,6 +143,8 @@ int main(int argc, char* argv[])
     const QString page_name = user_files::history_page(s.product_number, s.student_name);
     const QByteArray page_1000 = history_page(1000);
     write(user_files::results_file(s.test_number, s.student_name), results_file());
+    // A student with 1,000 tests behind him also has the scratch copy of the page before the last one.
+    write(user_files::history_scratch(), history_page(999));
 
     std::vector<double> read_ms, load_ms, save_ms, total_ms;
     for (int round = 0; round < rounds; ++round) {

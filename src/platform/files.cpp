@@ -110,10 +110,14 @@ QString errno_text(int error) { return QString::fromLocal8Bit(std::strerror(erro
 
 // Writes every byte and flushes them out of the file's buffer; a write the
 // buffer took in but the device refused is a failure too.
-void write_through(QFile& file, const QByteArray& bytes, const QString& name)
+void write_through(QFile& file, const QList<QByteArrayView>& parts, const QString& name)
 {
     errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush())
+    for (const QByteArrayView part : parts) {
+        if (file.write(part.data(), part.size()) != part.size())
+            throw access_error(name, errno != 0 ? errno_text(errno) : file.errorString());
+    }
+    if (!file.flush())
         throw access_error(name, errno != 0 ? errno_text(errno) : file.errorString());
 }
 
@@ -256,7 +260,9 @@ QStringList split_lines(QStringView text)
     return lines;
 }
 
-void write_atomic(const QString& path, const QByteArray& bytes)
+void write_atomic(const QString& path, const QByteArray& bytes) { write_atomic(path, QList<QByteArrayView> {bytes}); }
+
+void write_atomic(const QString& path, const QList<QByteArrayView>& parts)
 {
     QFileInfo target(resolve(path));
     if (target.isSymLink())
@@ -277,7 +283,7 @@ void write_atomic(const QString& path, const QByteArray& bytes)
     }
     const QString temp_name = temp.fileName();
     try {
-        write_through(temp, bytes, final_name);
+        write_through(temp, parts, final_name);
         if (::fsync(temp.handle()) != 0)
             throw access_error(final_name, errno_text(errno));
         temp.close();
@@ -334,7 +340,7 @@ void write_in_place(const QString& path, const QString& text, QIODevice::OpenMod
     QFile file(resolve(path));
     if (!file.open(mode))
         throw access_error(file.fileName(), file.errorString());
-    write_through(file, text.toUtf8(), file.fileName());
+    write_through(file, {text.toUtf8()}, file.fileName());
 }
 } // namespace
 

@@ -74,6 +74,8 @@ QStringList split_lines(QStringView text);
 // leaves the old file as it was. The target must be a regular file or
 // missing. Throws 75, with the file and the reason, on failure.
 void write_atomic(const QString& path, const QByteArray& bytes);
+// The same, for a file written as these parts one after another.
+void write_atomic(const QString& path, const QList<QByteArrayView>& parts);
 // A second name for the file's bytes, beside it, without copying them: the
 // bytes stay under that name when the file is replaced. Empty when the file
 // system cannot give one; the caller then copies.

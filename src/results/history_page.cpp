@@ -96,25 +96,33 @@ QString result_block(const BlockInput& in)
     return block;
 }
 
-QByteArray page_with_block(const QByteArray& old_page, const QString& heading, const QString& block)
+namespace {
+// The parts of the page with the block added, in order; they point into the
+// three arrays given, which must outlive them.
+QList<QByteArrayView> page_parts(
+    const QByteArray& old_page, const QByteArray& heading_line, const QByteArray& block_line)
 {
     static const QByteArray crlf("\r\n");
-    const QByteArray block_line = block.toUtf8() + crlf;
     if (old_page.isEmpty())
-        return heading.toUtf8() + crlf + block_line;
+        return {heading_line, block_line};
     const qsizetype lf = old_page.indexOf('\n');
-    QByteArray page;
-    page.reserve(old_page.size() + block_line.size() + 2);
     if (lf < 0) {
         // A heading without its line end: end it, as any reader would.
-        page += old_page;
-        page += crlf;
-        page += block_line;
-        return page;
+        return {old_page, crlf, block_line};
     }
-    page += QByteArrayView(old_page).first(lf + 1);
-    page += block_line;
-    page += QByteArrayView(old_page).sliced(lf + 1);
+    return {QByteArrayView(old_page).first(lf + 1), block_line, QByteArrayView(old_page).sliced(lf + 1)};
+}
+
+QByteArray with_crlf(const QString& line) { return line.toUtf8() + QByteArrayLiteral("\r\n"); }
+} // namespace
+
+QByteArray page_with_block(const QByteArray& old_page, const QString& heading, const QString& block)
+{
+    const QByteArray heading_line = with_crlf(heading);
+    const QByteArray block_line = with_crlf(block);
+    QByteArray page;
+    for (const QByteArrayView part : page_parts(old_page, heading_line, block_line))
+        page += part;
     return page;
 }
 
@@ -137,7 +145,10 @@ void add_block_to_page(const QString& page_name, const QString& heading, const Q
     // scratch copy's name once the new page is in place.
     const QString kept = old_page.isEmpty() ? QString() : files::link_beside(page_name);
     try {
-        files::write_atomic(page_name, page_with_block(old_page, heading, block));
+        // Written in parts: the old page is not copied into a new one first.
+        const QByteArray heading_line = with_crlf(heading);
+        const QByteArray block_line = with_crlf(block);
+        files::write_atomic(page_name, page_parts(old_page, heading_line, block_line));
     } catch (...) {
         if (!kept.isEmpty())
             QFile::remove(kept);
@@ -152,8 +163,7 @@ void add_block_to_page(const QString& page_name, const QString& heading, const Q
         }
     }
     try {
-        files::write_atomic(user_files::history_scratch(),
-            old_page.isEmpty() ? heading.toUtf8() + QByteArrayLiteral("\r\n") : old_page);
+        files::write_atomic(user_files::history_scratch(), old_page.isEmpty() ? with_crlf(heading) : old_page);
     } catch (const AppError& e) {
         if (on_scratch_failure)
             on_scratch_failure(e);
