@@ -121,8 +121,7 @@ void make_ahead(const QString& name)
         }();
         Q_UNUSED(dropped_at_exit);
         Form* f = factory();
-        // Styled now, not when it is first shown.
-        f->frame()->ensurePolished();
+        f->run_made_ahead();
         reg().made_ahead.insert(key, f);
     });
 }
@@ -200,6 +199,17 @@ void Form::attach_to_mdi()
 }
 
 QWidget* Form::frame() const { return m_sub ? static_cast<QWidget*>(m_sub) : const_cast<Form*>(this); }
+
+void Form::run_made_ahead()
+{
+    // Styled, laid out for its smallest size and drawn once now, rather than
+    // when it is first shown: fonts, styles and views are ready by then.
+    m_made_ahead = true;
+    QWidget* f = frame();
+    f->ensurePolished();
+    f->resize(f->size().expandedTo(f->minimumSize()));
+    f->grab();
+}
 
 void Form::run_load()
 {
@@ -330,6 +340,8 @@ void Form::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (is_loaded())
         form_resize();
+    else if (m_made_ahead && !m_loaded)
+        lay_out_ahead();
 }
 
 void Form::closeEvent(QCloseEvent* event)

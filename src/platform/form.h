@@ -58,6 +58,7 @@ public:
     QMdiSubWindow* sub_window() const { return m_sub; }
 
     // Called by the registry.
+    void run_made_ahead();
     void run_load();
     void run_activate();
     void run_terminate();
@@ -66,6 +67,9 @@ protected:
     virtual void form_load() { }
     virtual void form_activate() { }
     virtual void form_resize() { }
+    // Lays out the inside of a window made ahead, which is not loaded yet, so
+    // that drawing it ahead draws it as it will be shown.
+    virtual void lay_out_ahead() { }
     virtual void form_query_unload(bool& cancel, int unload_mode)
     {
         Q_UNUSED(cancel);
@@ -84,6 +88,7 @@ private:
     QString m_name;
     FormKind m_kind;
     QMdiSubWindow* m_sub = nullptr;
+    bool m_made_ahead = false;
     bool m_loaded = false;
     bool m_unloaded = false;
     bool m_in_query_unload = false;
