@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <algorithm>
 #include <functional>
@@ -131,6 +132,131 @@ QString sibling(const QString& file)
     return file + QStringLiteral(".tmp") + QString::number(QRandomGenerator::system()->generate() & 0xffffff, 36);
 }
 
+// A key or section name as the store's writer escapes it.
+QByteArray escaped_key(const QString& key)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    QByteArray out;
+    for (const QChar c : key) {
+        char16_t u = c.unicode();
+        if (u == u'/') {
+            out += '\\';
+        } else if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_'
+            || u == u'-' || u == u'.') {
+            out += static_cast<char>(u);
+        } else if (u <= 0xff) {
+            out += '%';
+            out += kHex[u / 16];
+            out += kHex[u % 16];
+        } else {
+            out += "%U";
+            char digits[4];
+            for (int j = 3; j >= 0; --j, u >>= 4)
+                digits[j] = kHex[u % 16];
+            out.append(digits, 4);
+        }
+    }
+    return out;
+}
+
+// A text value as the store's writer escapes it: C escapes for control
+// characters, quotes around text that holds a separator or starts or ends
+// with a blank, UTF-8 for the rest.
+QByteArray escaped_value(const QString& text)
+{
+    const auto hex_digit = [](char16_t u) {
+        return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+    };
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    QByteArray out;
+    bool quoted = false;
+    bool after_code = false; // a hex digit right after a code would join it
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        quoted = quoted || u == u';' || u == u',' || u == u'=';
+        if (after_code && hex_digit(u)) {
+            out += "\\x" + QByteArray::number(u, 16);
+            continue;
+        }
+        after_code = false;
+        switch (u) {
+        case u'\a':
+            out += "\\a";
+            break;
+        case u'\b':
+            out += "\\b";
+            break;
+        case u'\f':
+            out += "\\f";
+            break;
+        case u'\n':
+            out += "\\n";
+            break;
+        case u'\r':
+            out += "\\r";
+            break;
+        case u'\t':
+            out += "\\t";
+            break;
+        case u'\v':
+            out += "\\v";
+            break;
+        case u'"':
+        case u'\\':
+            out += '\\';
+            out += static_cast<char>(u);
+            break;
+        default:
+            if (u <= 0x1f) {
+                out += "\\x" + QByteArray::number(u, 16);
+                after_code = true;
+            } else {
+                out += utf8(QStringView(&c, 1));
+            }
+        }
+    }
+    if (quoted || out.startsWith(' ') || out.endsWith(' '))
+        out = '"' + out + '"';
+    return out;
+}
+
+// The store's text for values that are all plain text, laid out as its
+// writer lays it out (sections and keys in order, a blank line between
+// sections) without a round trip through a draft file; nullopt for values of
+// other kinds, which the writer lays out itself.
+std::optional<QByteArray> plain_text(const Values& values)
+{
+    QMap<QString, QMap<QString, QString>> sections;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (it.value().metaType().id() != QMetaType::QString)
+            return std::nullopt;
+        QString text = it.value().toString();
+        if (text.contains(QChar::Null))
+            return std::nullopt;
+        if (text.startsWith(u'@'))
+            text.prepend(u'@');
+        const qsizetype slash = it.key().indexOf(u'/');
+        if (slash < 0)
+            sections[QString()].insert(it.key(), text);
+        else
+            sections[it.key().left(slash)].insert(it.key().mid(slash + 1), text);
+    }
+    QByteArray out;
+    for (auto section = sections.cbegin(); section != sections.cend(); ++section) {
+        QByteArray name = escaped_key(section.key());
+        if (name.isEmpty())
+            name = "General";
+        else if (name.compare("general", Qt::CaseInsensitive) == 0)
+            name = "%General";
+        if (!out.isEmpty())
+            out += '\n';
+        out += '[' + name + "]\n";
+        for (auto key = section->cbegin(); key != section->cend(); ++key)
+            out += escaped_key(key.key()) + '=' + escaped_value(key.value()) + '\n';
+    }
+    return out;
+}
+
 // The store's text for the values, as its writer lays it out.
 std::optional<QByteArray> store_text(const QString& file, const Values& values)
 {
@@ -170,7 +296,9 @@ void keep_time_moving(const QString& path, const QDateTime& old_time)
 // the store as it was.
 bool write_store(const QString& file, const Values& values)
 {
-    const std::optional<QByteArray> text = store_text(file, values);
+    std::optional<QByteArray> text = plain_text(values);
+    if (!text)
+        text = store_text(file, values);
     const QString checked = sibling(file);
     try {
         if (!text)

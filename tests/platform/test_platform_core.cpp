@@ -12,6 +12,7 @@
 #include "support/core_env.h"
 
 #include <QDir>
+#include <QSettings>
 #include <QTest>
 
 #include <csignal>
@@ -412,6 +413,54 @@ private Q_SLOTS:
         // The next save finds a sound store.
         QVERIFY(settings_store::save(app, QStringLiteral("one"), QStringLiteral("y"), QStringLiteral("8")));
         QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files).size(), 2);
+    }
+
+    // The store writes its text itself; it must be the text QSettings would
+    // write for the same values, byte for byte.
+    void settings_text_is_the_writers_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        const QString stuff = QStringLiteral("stuff");
+        QTest::newRow("plain") << stuff << QStringLiteral("putanswer") << QStringLiteral("top");
+        QTest::newRow("empty") << stuff << QStringLiteral("email") << QString();
+        QTest::newRow("blank first") << stuff << QStringLiteral("n") << QStringLiteral(" 12");
+        QTest::newRow("blank last") << stuff << QStringLiteral("n") << QStringLiteral("12 ");
+        QTest::newRow("separators") << stuff << QStringLiteral("n") << QStringLiteral("a, b;c=d");
+        QTest::newRow("quote and backslash") << stuff << QStringLiteral("n") << QStringLiteral("say \"hi\" C:\\dir\\");
+        QTest::newRow("line ends and tab") << stuff << QStringLiteral("n") << QStringLiteral("a\tb\nc\rd");
+        QTest::newRow("code before hex digits") << stuff << QStringLiteral("n")
+                                                << (QString(QChar(1)) + QStringLiteral("Fag") + QChar(0x1b) + u'x');
+        QTest::newRow("at sign") << stuff << QStringLiteral("n") << QStringLiteral("@Variant(1)");
+        QTest::newRow("not ASCII") << stuff << QStringLiteral("n") << QStringLiteral("caf\u00e9 \u65e5\u672c \U0001F600");
+        QTest::newRow("names escaped") << QStringLiteral("a section") << QStringLiteral("50% \u00e9\u4e00")
+                                       << QStringLiteral("x");
+        QTest::newRow("section after") << QStringLiteral("zeta") << QStringLiteral("k") << QStringLiteral("v");
+    }
+
+    void settings_text_is_the_writers()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        const QString app = QStringLiteral("tavixtest");
+        const QString file = settings_store::file_of(app);
+        QFile::remove(file);
+        QVERIFY(settings_store::save(app, QStringLiteral("stuff"), QStringLiteral("studentname"), QStringLiteral("ANN")));
+        QVERIFY(settings_store::save(app, section, key, value));
+        QCOMPARE(settings_store::get(app, section, key), value);
+
+        const QString reference = QDir::current().absoluteFilePath(QStringLiteral("reference.ini"));
+        QFile::remove(reference);
+        {
+            QSettings in(file, QSettings::IniFormat);
+            QSettings out(reference, QSettings::IniFormat);
+            const QStringList keys = in.allKeys();
+            for (const QString& k : keys)
+                out.setValue(k, in.value(k));
+        }
+        QCOMPARE(CoreEnv::read_file(file), CoreEnv::read_file(reference));
     }
 
     void settings_save_that_fails_keeps_the_store()
