@@ -6,6 +6,8 @@
 //
 //   bench_pages [runs]     runs the measurement (3 runs unless given) and
 //                          prints minimum, median and maximum of each run
+//   bench_pages runs --start
+//                          measures only Start to the first question
 //   bench_pages --hold [question|explanation|exhibit]
 //                          shows the test window at a check-box question, the
 //                          explanation of a wrong answer, or record 23's exhibit,
@@ -311,7 +313,7 @@ int main(int argc, char* argv[])
     // Settings and files of the run stay in a scratch folder.
     QTemporaryDir scratch;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch.path() + QStringLiteral("/config")));
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    WebBrowser::set_up_engine();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QDir::setCurrent(scratch.path());
@@ -381,6 +383,8 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     const int runs = std::max(1, arguments.value(1, QStringLiteral("3")).toInt());
     measure_start(runs, out);
+    if (arguments.contains(QStringLiteral("--start")))
+        return 0;
     for (int run = 1; run <= runs; ++run)
         measure_pages(190, run, out);
     forms::reset();

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/program_run.h"
+#include "platform/web_browser.h"
 #include "shell/form_registry.h"
 #include "shell/startup.h"
 #include "state/program_state.h"
@@ -13,8 +14,7 @@
 
 int main(int argc, char* argv[])
 {
-    // The embedded web view shares its OpenGL contexts with the windows.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    WebBrowser::set_up_engine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavix Practice Tests"));
     QApplication::setOrganizationName(QStringLiteral("tavix"));

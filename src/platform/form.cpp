@@ -208,6 +208,7 @@ void Form::run_made_ahead()
     QWidget* f = frame();
     f->ensurePolished();
     f->resize(f->size().expandedTo(f->minimumSize()));
+    prepare_ahead();
     f->grab();
 }
 

@@ -70,6 +70,9 @@ protected:
     // Lays out the inside of a window made ahead, which is not loaded yet, so
     // that drawing it ahead draws it as it will be shown.
     virtual void lay_out_ahead() { }
+    // Anything else a window made ahead can get ready that its load would be
+    // slow to do the first time.
+    virtual void prepare_ahead() { }
     virtual void form_query_unload(bool& cancel, int unload_mode)
     {
         Q_UNUSED(cancel);

@@ -8,12 +8,15 @@
 #include <QFile>
 #include <QFont>
 #include <QFontInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -245,6 +248,19 @@ protected:
 
 using web_browser_detail::Bridge;
 using web_browser_detail::Page;
+
+void WebBrowser::set_up_engine()
+{
+    // The engine starts only where its views share the windows' contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // A view drawn through OpenGL makes its whole window an OpenGL surface,
+    // composed again on every change, which costs more than the page itself
+    // where OpenGL is drawn in software (no graphics card, a remote or virtual
+    // screen). The pages are still documents: they are drawn in software,
+    // unless the user has chosen how Qt Quick draws.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
 
 WebBrowser::WebBrowser(QWidget* parent)
     : QWidget(parent)
@@ -623,13 +639,32 @@ void WebBrowser::set_initial_focus(const QString& form, const QString& button_na
     install_scripts();
 }
 
+namespace {
+// Looking a family up asks the system's font configuration, which is slow the
+// first time; a name keeps the family it was given for the whole run.
+QString system_family(const QString& family)
+{
+    static QHash<QString, QString> found;
+    auto it = found.constFind(family);
+    if (it == found.cend())
+        it = found.insert(family, QFontInfo(QFont(family)).family());
+    return *it;
+}
+} // namespace
+
+void WebBrowser::find_font(const QString& family)
+{
+    if (!family.isEmpty())
+        system_family(family);
+}
+
 void WebBrowser::set_default_font(const QString& family, int point_size)
 {
     QWebEngineSettings* settings = m_page->settings();
     // The family the system offers for that name, so a missing font falls
     // back to a similar one rather than to the engine's own default.
     if (!family.isEmpty())
-        settings->setFontFamily(QWebEngineSettings::StandardFont, QFontInfo(QFont(family)).family());
+        settings->setFontFamily(QWebEngineSettings::StandardFont, system_family(family));
     if (point_size > 0)
         settings->setFontSize(QWebEngineSettings::DefaultFontSize, (point_size * 4 + 1) / 3);
 }

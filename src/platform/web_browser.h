@@ -49,6 +49,9 @@ class WebBrowser final : public QWidget {
     Q_OBJECT
 
 public:
+    // Before the application object is made: how the engine draws its views.
+    static void set_up_engine();
+
     explicit WebBrowser(QWidget* parent = nullptr);
     ~WebBrowser() override;
     Q_DISABLE_COPY_MOVE(WebBrowser)
@@ -100,6 +103,8 @@ public:
     void set_initial_focus(const QString& form, const QString& button_name);
     // The font that a page without its own valid font rules shows.
     void set_default_font(const QString& family, int point_size);
+    // Looks the family up now, so that a later set_default_font with it is quick.
+    static void find_font(const QString& family);
 
     enum class PrintResult { Printed, Cancelled, Failed };
     // Prints the page after the print dialog. While a PDF output is set (tests)

@@ -181,6 +181,13 @@ void quest::build_controls()
     setTabOrder(cluebutton, WebBrowser1);
 }
 
+void quest::prepare_ahead()
+{
+    // The page font the load will choose: the saved one, or the first of the menu.
+    WebBrowser::find_font(user_settings::saved_font_name());
+    WebBrowser::find_font(widgets::plain_caption(menufont[1]->text()));
+}
+
 void quest::form_load()
 {
     auto& s = state();

@@ -125,6 +125,7 @@ protected:
     void form_activate() override;
     void form_resize() override;
     void lay_out_ahead() override { lay_out(); }
+    void prepare_ahead() override;
     void form_query_unload(bool& cancel, int unload_mode) override;
     void form_unload(bool& cancel) override;
     void form_terminate() override;

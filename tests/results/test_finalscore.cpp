@@ -769,8 +769,7 @@ private Q_SLOTS:
 
 int main(int argc, char* argv[])
 {
-    // The explanation window's web view shares its OpenGL contexts with the windows.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    WebBrowser::set_up_engine();
     QApplication app(argc, argv);
     TestFinalscore test;
     return QTest::qExec(&test, argc, argv);

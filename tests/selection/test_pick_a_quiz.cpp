@@ -9,6 +9,7 @@
 #include "platform/settings_store.h"
 #include "platform/spin_buttons.h"
 #include "platform/tip_of_day.h"
+#include "platform/web_browser.h"
 #include "results/security.h"
 #include "selection/category_lists.h"
 #include "selection/pick_a_quiz.h"
@@ -872,8 +873,7 @@ private Q_SLOTS:
 
 int main(int argc, char* argv[])
 {
-    // The test window's web view shares its OpenGL contexts with the windows.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    WebBrowser::set_up_engine();
     QApplication app(argc, argv);
     TestPickAQuiz test;
     return QTest::qExec(&test, argc, argv);

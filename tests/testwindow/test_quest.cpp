@@ -650,8 +650,7 @@ private Q_SLOTS:
 
 int main(int argc, char* argv[])
 {
-    // The web view shares its OpenGL contexts with the windows.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    WebBrowser::set_up_engine();
     QApplication app(argc, argv);
     TestQuest test;
     return QTest::qExec(&test, argc, argv);

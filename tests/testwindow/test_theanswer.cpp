@@ -310,7 +310,7 @@ private Q_SLOTS:
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    WebBrowser::set_up_engine();
     QApplication app(argc, argv);
     TestTheAnswer test;
     return QTest::qExec(&test, argc, argv);

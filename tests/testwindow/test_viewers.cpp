@@ -203,7 +203,7 @@ private Q_SLOTS:
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    WebBrowser::set_up_engine();
     QApplication app(argc, argv);
     TestViewers test;
     return QTest::qExec(&test, argc, argv);
