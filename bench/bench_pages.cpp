@@ -302,7 +302,7 @@ void measure_start(int runs, QTextStream& out)
         << QString::number(start[0], 'f', 1) << " ms, load average " << load_average() << "\n";
     out << row("Start until loaded", a) << row("warm bare view, same page", b);
     out << "  Start / warm bare: " << ratio(a.median, b.median) << " (median), first run " << ratio(start[0], floor[0])
-        << "\n";
+        << " (" << ratio(start[0], b.median) << " against the median bare view)\n";
     out.flush();
 }
 
