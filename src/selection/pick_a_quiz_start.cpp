@@ -345,6 +345,14 @@ void pick_a_quiz::start_the_quiz_from_command1()
         return;
     }
 
+    // This screen is hidden once the first question is up: what the test
+    // window's show would have it repaint (it is no longer the active window)
+    // would never be seen.
+    frame()->setUpdatesEnabled(false);
+    const auto paint_again = qScopeGuard([self] {
+        if (self)
+            self->frame()->setUpdatesEnabled(true);
+    });
     error_log::step(QStringLiteral("start_the_quiz_from_command1()"), QStringLiteral("pick_a_quiz"), [] {
         if (quest* test_window = forms::show<quest>())
             test_window->repaint();

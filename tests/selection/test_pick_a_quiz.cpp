@@ -249,6 +249,7 @@ private Q_SLOTS:
         QVERIFY(forms::is_loaded<quest>() && forms::find<quest>()->form_visible());
         QVERIFY(first_question_shown());
         QVERIFY(!w->form_visible());
+        QVERIFY(w->frame()->updatesEnabled()); // paints again when shown again
         QCOMPARE(s.student_name, QStringLiteral("ANN LEE"));
         QCOMPARE(stored("studentname"), QStringLiteral("ANN LEE"));
         QCOMPARE(s.quiz_mode, QStringLiteral("ALL"));
