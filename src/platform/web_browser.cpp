@@ -29,6 +29,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcWeb, "tavix.web")
 
 namespace {
@@ -131,6 +133,25 @@ const char* const kReporter = R"JS(
       var field = box.querySelector('input');
       if (field && field.focus) { field.focus(); field.blur(); }
       document.body.removeChild(box);
+      return true;
+    },
+    // A whole page like those to come, written, laid out and focused once,
+    // then the page's own markup written back: the engine has compiled the
+    // scripts and readied the styles, fonts and controls of the first one.
+    rehearse: function (html, focusForm, focusButton) {
+      if (!document.documentElement || document.readyState !== 'complete') return false;
+      var own = (document.doctype ? new XMLSerializer().serializeToString(document.doctype) : '')
+          + document.documentElement.outerHTML;
+      document.open();
+      document.write(html);
+      document.close();
+      window.scrollTo(0, 0);
+      try { focusFirst(focusForm, focusButton); } catch (e) {}
+      snapshot();
+      document.open();
+      document.write(own);
+      document.close();
+      listen();
       return true;
     },
     // A new document into this page, parsed and run as in a load of its own.
@@ -339,8 +360,34 @@ WebBrowser* WebBrowser::create(QWidget* parent)
     return view;
 }
 
+void WebBrowser::warm_up_with(const QString& sample_page)
+{
+    m_warm_page = sample_page;
+    if (!busy()) {
+        rehearse();
+        return;
+    }
+    connect(this, &WebBrowser::became_idle, this, &WebBrowser::rehearse, Qt::SingleShotConnection);
+}
+
+void WebBrowser::rehearse()
+{
+    const QString sample = std::exchange(m_warm_page, QString());
+    // Only over a file as it loaded, which the page can write back as it was.
+    if (sample.isEmpty() || busy() || !m_page_ready || m_untouched_file.isEmpty())
+        return;
+    m_page->runJavaScript(QStringLiteral("window.__tavix_page ? window.__tavix_page.rehearse(%1, %2, %3) : null")
+                              .arg(js_string(sample), js_string(m_focus_form), js_string(m_focus_button)),
+        QWebEngineScript::ApplicationWorld);
+}
+
 void WebBrowser::warm_up()
 {
+    if (!m_warm_page.isEmpty()) {
+        // The owner has given a sample of its own pages: that readies the page better.
+        rehearse();
+        return;
+    }
     static const QString sample = QStringLiteral(
         "<p style=\"font-family:'Times New Roman',serif\">The quick brown fox <b>jumps</b> <i>over</i> 12 lazy "
         "dogs.</p>"
@@ -355,10 +402,16 @@ void WebBrowser::warm_up()
     m_page->runJavaScript(
         QStringLiteral("window.__tavix_page ? window.__tavix_page.warm(%1) : null").arg(js_string(sample)),
         QWebEngineScript::ApplicationWorld, [self](const QVariant&) {
-            // Drawn once; a spare stays out of the list of windows.
-            if (self && self->isWindow())
-                self->hide();
+            if (self)
+                self->hide_spare();
         });
+}
+
+void WebBrowser::hide_spare()
+{
+    // Drawn once; a spare stays out of the list of windows.
+    if (isWindow())
+        hide();
 }
 
 bool WebBrowser::has_spare() { return !spare().isNull(); }
@@ -651,12 +704,6 @@ QString system_family(const QString& family)
     return *it;
 }
 } // namespace
-
-void WebBrowser::find_font(const QString& family)
-{
-    if (!family.isEmpty())
-        system_family(family);
-}
 
 void WebBrowser::set_default_font(const QString& family, int point_size)
 {

@@ -64,6 +64,10 @@ public:
     // The view made ahead, given to the parent, or a new one.
     static WebBrowser* create(QWidget* parent);
     static bool has_spare();
+    // Once nothing waits for this view, its page shows the sample, as the
+    // pages to come will be shown, and goes back to what it was: the first of
+    // those pages is then as quick as the later ones. Nothing is reported.
+    void warm_up_with(const QString& sample_page);
 
     // Goes to a local file: a path or a "file:" address (scheme in any case).
     // A view that shows that file as it was loaded, untouched since, keeps it
@@ -103,8 +107,6 @@ public:
     void set_initial_focus(const QString& form, const QString& button_name);
     // The font that a page without its own valid font rules shows.
     void set_default_font(const QString& family, int point_size);
-    // Looks the family up now, so that a later set_default_font with it is quick.
-    static void find_font(const QString& family);
 
     enum class PrintResult { Printed, Cancelled, Failed };
     // Prints the page after the print dialog. While a PDF output is set (tests)
@@ -125,6 +127,8 @@ Q_SIGNALS:
 private:
     friend class web_browser_detail::Bridge;
     void warm_up();
+    void rehearse();
+    void hide_spare();
     void start_load();
     void load_in_full(const QString& html, const QUrl& base);
     void write_into_page(const QString& html, const QUrl& base);
@@ -155,6 +159,7 @@ private:
     bool m_writes_into_page = true;
     bool m_written_into_page = false;
     QString m_document;
+    QString m_warm_page; // the sample warm_up() shows next
     QList<WebForm> m_forms;
     QStringList m_ids;
     QList<QPair<QString, std::function<void()>>> m_clicks;

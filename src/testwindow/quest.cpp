@@ -13,6 +13,7 @@
 #include "shell/utilities.h"
 #include "state/program_state.h"
 #include "testwindow/question_display.h"
+#include "testwindow/question_page.h"
 
 #include <QAction>
 #include <QApplication>
@@ -183,9 +184,22 @@ void quest::build_controls()
 
 void quest::prepare_ahead()
 {
-    // The page font the load will choose: the saved one, or the first of the menu.
-    WebBrowser::find_font(user_settings::saved_font_name());
-    WebBrowser::find_font(widgets::plain_caption(menufont[1]->text()));
+    // The page font the load will choose (the saved one, or else the first of
+    // the menu) and a page like the questions in it: the view lays them out
+    // now, while the student is still choosing, not at the first question.
+    QString family = user_settings::saved_font_name();
+    if (family != widgets::plain_caption(menufont[1]->text()) && family != widgets::plain_caption(menufont[2]->text()))
+        family = widgets::plain_caption(menufont[1]->text());
+    try {
+        qint16 size = basic::to_int16(basic::cdbl(user_settings::saved_font_size()));
+        if (size < 1)
+            size = 12;
+        WebBrowser1->set_default_font(family, size);
+        WebBrowser1->warm_up_with(sample_question_page(size, family));
+    } catch (const AppError&) {
+        // A stored size out of range or a missing page head: the first
+        // question reports them; there is nothing to ready.
+    }
 }
 
 void quest::form_load()

@@ -154,19 +154,28 @@ QString read_q_bottom()
     return files::read_lines_as_text(state().app_folder + QStringLiteral("q_bottom.ini"), kCrLf, {});
 }
 
-QString build_question_html(question_record& record)
+namespace {
+// What the body shows besides the record.
+struct BodyFacts {
+    QString kind;
+    qint16 answer_count = 0;
+    qint16 correct_count = 0;
+    bool show_count = false;
+    qint16 position = 0;
+};
+
+QString style_block(qint16 font_size, const QString& font_family)
 {
-    auto& s = state();
-    record.question_text = prefix_first_image(record.question_text, s.media_folder);
-    record.explanation = prefix_first_image(record.explanation, s.media_folder);
-    for (int k = 1; k <= 6; ++k)
-        record.answers[k] = prefix_first_image(record.answers[k], s.media_folder);
+    const QString size = basic::str(font_size);
+    return kCrLf + QStringLiteral("<style>") + kCrLf + QStringLiteral("BODY{font-size:") + size + QStringLiteral(" pt}")
+        + kCrLf + QStringLiteral("TABLE{font-size:") + size + QStringLiteral(" pt}") + kCrLf
+        + QStringLiteral("BODY{font-family:") + font_family + QStringLiteral("}") + kCrLf
+        + QStringLiteral("</style>") + kCrLf;
+}
 
-    if (s.page_font_size < 1)
-        s.page_font_size = 12;
-
-    const QString& kind = s.question_kind;
-    const qint16 answer_count = std::clamp<qint16>(s.answer_count, 0, 6);
+QString question_body(const question_record& record, const BodyFacts& facts, const QString& style)
+{
+    const qint16 answer_count = std::clamp<qint16>(facts.answer_count, 0, 6);
 
     QString notice;
     QString attachments;
@@ -188,15 +197,14 @@ QString build_question_html(question_record& record)
         attachments += tutor_block(record.tutor_media);
     }
 
-    QString page = page_style_block();
+    QString page = style;
     page += QStringLiteral("<table border=0 cellpadding=0 cellspacing=0 width=100% height=100% >");
     page += QStringLiteral("<tr><td align=top height=2>") + QStringLiteral("</td></tr>");
-    page += QStringLiteral("<tr><td valign=top>") + basic::str(s.question_position) + QStringLiteral(".) ")
+    page += QStringLiteral("<tr><td valign=top>") + basic::str(facts.position) + QStringLiteral(".) ")
         + record.question_text + QStringLiteral("<p>");
-    page += kind_block(kind, record, answer_count);
-    page += QStringLiteral("<tr><td ><p align=center>")
-        + instruction_for(kind, s.correct_answer_count, s.show_answer_count != 0) + notice
-        + QStringLiteral("<zzexplanation>") + QStringLiteral("</td></tr>") + QStringLiteral("</td></tr></table>")
+    page += kind_block(facts.kind, record, answer_count);
+    page += QStringLiteral("<tr><td ><p align=center>") + instruction_for(facts.kind, facts.correct_count, facts.show_count)
+        + notice + QStringLiteral("<zzexplanation>") + QStringLiteral("</td></tr>") + QStringLiteral("</td></tr></table>")
         + kCrLf;
     page += QStringLiteral("<script language=vbscript>") + kCrLf + QStringLiteral("On Error Resume Next") + kCrLf
         + QStringLiteral("dim myDoc") + kCrLf + QStringLiteral("myDoc = document.frm.elements(0).type") + kCrLf
@@ -209,15 +217,43 @@ QString build_question_html(question_record& record)
     page += QStringLiteral("</BODY>");
     return page;
 }
+} // namespace
+
+QString build_question_html(question_record& record)
+{
+    auto& s = state();
+    record.question_text = prefix_first_image(record.question_text, s.media_folder);
+    record.explanation = prefix_first_image(record.explanation, s.media_folder);
+    for (int k = 1; k <= 6; ++k)
+        record.answers[k] = prefix_first_image(record.answers[k], s.media_folder);
+
+    if (s.page_font_size < 1)
+        s.page_font_size = 12;
+
+    const BodyFacts facts {s.question_kind, s.answer_count, s.correct_answer_count, s.show_answer_count != 0,
+        s.question_position};
+    return question_body(record, facts, page_style_block());
+}
+
+QString sample_question_page(qint16 font_size, const QString& font_family)
+{
+    question_record sample;
+    sample.question_text = QStringLiteral(
+        "Which of the following statements describes the <b>first</b> step of the procedure, as the "
+        "documentation of the product describes it?");
+    sample.answers[1] = QStringLiteral("The settings are read before anything else is done.");
+    sample.answers[2] = QStringLiteral("The connection is opened and checked.");
+    sample.answers[3] = QStringLiteral("The results are written to the log file.");
+    sample.answers[4] = QStringLiteral("None of the above.");
+    const BodyFacts facts {QStringLiteral("Radio_Button"), 4, 1, true, 1};
+    return page_protect_script() + read_q_bottom() + question_body(sample, facts, style_block(font_size, font_family))
+        + QStringLiteral("</body></html>");
+}
 
 QString page_style_block()
 {
     const auto& s = state();
-    const QString size = basic::str(s.page_font_size);
-    return kCrLf + QStringLiteral("<style>") + kCrLf + QStringLiteral("BODY{font-size:") + size + QStringLiteral(" pt}")
-        + kCrLf + QStringLiteral("TABLE{font-size:") + size + QStringLiteral(" pt}") + kCrLf
-        + QStringLiteral("BODY{font-family:") + s.page_font_name + QStringLiteral("}") + kCrLf
-        + QStringLiteral("</style>") + kCrLf;
+    return style_block(s.page_font_size, s.page_font_name);
 }
 
 QString exhibit_link(int k)

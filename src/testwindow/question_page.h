@@ -17,6 +17,12 @@ QString read_q_bottom();
 // and sets page_font_size to 12 when it is below 1.
 QString build_question_html(question_record& record);
 
+// A whole page as the test window writes its questions (head script, the
+// head of "q_bottom.ini", a question with four option buttons) in the given
+// font, for a view to lay out once before the first question. Throws
+// AppError as read_q_bottom does.
+QString sample_question_page(qint16 font_size, const QString& font_family);
+
 // The fixed head script: no context menu, no text selection, no script errors shown.
 QString page_protect_script();
 

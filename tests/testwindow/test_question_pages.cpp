@@ -1,6 +1,7 @@
 // The test window writes each question into the page its view has loaded.
 // For every filled record of every bank, what that page shows and reports
-// must be what a full load of the same document shows and reports.
+// must be what a full load of the same document shows and reports; a page
+// readied with a sample question beforehand must still be its file.
 
 #include "banks/bank_catalog.h"
 #include "platform/basic_text.h"
@@ -11,9 +12,11 @@
 #include "state/program_state.h"
 #include "support/test_env.h"
 #include "testwindow/quest.h"
+#include "testwindow/question_page.h"
 #include "testwindow_fixture.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
@@ -57,14 +60,18 @@ const QString kProbe = QStringLiteral(R"JS(
 })()
 )JS");
 
-QString probe(WebBrowser* view)
+// The script's value as text, in the page's own world; scripts run in the
+// order they were sent, so this also waits for those sent before it.
+QString evaluate(WebBrowser* view, const QString& script)
 {
     auto answer = std::make_shared<std::optional<QString>>();
     view->view()->page()->runJavaScript(
-        kProbe, QWebEngineScript::MainWorld, [answer](const QVariant& value) { *answer = value.toString(); });
+        script, QWebEngineScript::MainWorld, [answer](const QVariant& value) { *answer = value.toString(); });
     program_run::wait_until([answer] { return answer->has_value(); }, 10000);
     return answer->value_or(QStringLiteral("no answer"));
 }
+
+QString probe(WebBrowser* view) { return evaluate(view, kProbe); }
 
 // What the page reported to the program: its forms with every field's state,
 // and the exhibit links that clicks are bound to.
@@ -167,6 +174,48 @@ private Q_SLOTS:
             const QString expected_fields = reported(&loaded);
             QVERIFY2(fields == expected_fields, qPrintable(label + where_they_part(fields, expected_fields)));
         }
+    }
+
+    // A view readied with a sample page goes back to its file as it loaded,
+    // and only ever over such a file: never over a page the student changed.
+    void rehearsal_leaves_the_page_as_it_loaded()
+    {
+        fixture::load_bank(env);
+        const QString sample = sample_question_page(12, QStringLiteral("Times New Roman"));
+        const QString ran = QStringLiteral("String(typeof clickIE4)"); // a function of every question page
+        WebBrowser view;
+        view.set_initial_focus(QStringLiteral("frm"), QStringLiteral("NEXT"));
+        view.resize(600, 400);
+        view.show();
+        const QString blank = QStringLiteral("FILE://") + env.media_folder() + QStringLiteral("blank.htm");
+        view.navigate(blank);
+        view.wait_while_busy();
+        const QString before = probe(&view);
+        const QString fields = reported(&view);
+
+        view.warm_up_with(sample);
+        QCOMPARE(evaluate(&view, ran), QStringLiteral("function"));
+        QCOMPARE(probe(&view), before);
+        QSignalSpy loads(view.view()->page(), &QWebEnginePage::loadStarted);
+        view.navigate(blank);
+        view.wait_while_busy();
+        QCOMPARE(loads.count(), 0); // still the file as it loaded
+        QCOMPARE(reported(&view), fields);
+
+        const QString ticked = env.work_folder() + QStringLiteral("ticked.htm");
+        CoreEnv::write_file(ticked,
+            "<html><body><form name=frm><input type=checkbox name=box value=1></form></body></html>");
+        WebBrowser changed;
+        changed.show();
+        changed.navigate(ticked);
+        changed.wait_while_busy();
+        QSignalSpy reports(&changed, &WebBrowser::fields_reported);
+        changed.run_script(QStringLiteral("document.forms['frm'].elements['box'].click();"));
+        QVERIFY(reports.wait(10000));
+        changed.warm_up_with(sample);
+        QCOMPARE(evaluate(&changed, ran), QStringLiteral("undefined"));
+        QCOMPARE(evaluate(&changed, QStringLiteral("String(document.forms['frm'].elements['box'].checked)")),
+            QStringLiteral("true"));
     }
 };
 
