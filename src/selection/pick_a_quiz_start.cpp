@@ -22,6 +22,7 @@
 #include "testwindow/quest.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -354,8 +355,12 @@ void pick_a_quiz::start_the_quiz_from_command1()
             self->frame()->setUpdatesEnabled(true);
     });
     error_log::step(QStringLiteral("start_the_quiz_from_command1()"), QStringLiteral("pick_a_quiz"), [] {
-        if (quest* test_window = forms::show<quest>())
+        if (quest* test_window = forms::show<quest>()) {
+            // Showing has each control ask to be painted later: taken now,
+            // they are drawn in this repaint rather than again after it.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
             test_window->repaint();
+        }
     });
     if (!self || program_run::ended())
         return;

@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcutEvent>
@@ -121,6 +122,22 @@ bool first_question_shown()
     return q && q->form_visible() && state().question_position == 1
         && q->question_number->text() == QStringLiteral(" 1");
 }
+
+// Counts how often the test window's menu bar is painted: a control that
+// the first question leaves as it is.
+class MenuPaints final : public QObject {
+public:
+    MenuPaints() { qApp->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<QMenuBar*>(watched) && qobject_cast<quest*>(watched->parent()))
+            ++count;
+        return false;
+    }
+};
 
 // A results file as the test window writes it, with the given records wrong.
 QByteArray results_file(const QList<int>& wrong)
@@ -244,7 +261,9 @@ private Q_SLOTS:
         QVERIFY(w);
         w->txtstudentname->setText(QStringLiteral("Ann Lee"));
         QCOMPARE(state().student_name, QStringLiteral("Ann Lee")); // as typed until the start
+        MenuPaints paints;
         QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(paints.count, 1); // the window is drawn once as it opens
         auto& s = state();
         QVERIFY(forms::is_loaded<quest>() && forms::find<quest>()->form_visible());
         QVERIFY(first_question_shown());
