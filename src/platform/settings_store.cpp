@@ -4,6 +4,8 @@
 #include "error_log.h"
 #include "files.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <future>
 #include <optional>
 
 #include <cstdio>
@@ -111,19 +114,33 @@ Stored read_store(const QString& file)
     return stored;
 }
 
-// Moves a damaged file aside ("NAME.damaged-YYYYMMDD-HHMMSS"), so that the
-// next save does not overwrite what could not be read, and logs it.
-bool keep_damaged(const QString& file)
+// What a save has to log. A save in the background does not log from its
+// own thread: the lines are written on the program's thread afterwards.
+struct Failure {
+    QString file;
+    AppError error;
+};
+using Failures = QList<Failure>;
+
+void log_failures(const Failures& failures)
 {
-    const QString stamp = app_clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (const Failure& f : failures)
+        error_log::append(QStringLiteral("settings store"), QFileInfo(f.file).fileName(), f.error);
+}
+
+// Moves a damaged file aside ("NAME.damaged-YYYYMMDD-HHMMSS", the time the
+// save was asked for), so that the next save does not overwrite what could
+// not be read, and notes it to be logged.
+bool keep_damaged(const QString& file, const QDateTime& asked, Failures& failures)
+{
+    const QString stamp = asked.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString kept = file + QStringLiteral(".damaged-") + stamp;
     for (int n = 2; QFileInfo::exists(kept); ++n)
         kept = file + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
     const bool moved = QFile::rename(file, kept);
     const QString detail = moved ? QString(file + QStringLiteral(": kept as ") + QFileInfo(kept).fileName())
                                  : QString(file + QStringLiteral(": could not be kept aside; left unchanged"));
-    error_log::append(QStringLiteral("settings store"), QFileInfo(file).fileName(),
-        AppError::invalid_file_format().with_detail(detail));
+    failures.append({file, AppError::invalid_file_format().with_detail(detail)});
     return moved;
 }
 
@@ -294,7 +311,7 @@ void keep_time_moving(const QString& path, const QDateTime& old_time)
 // files::write_atomic, read back under a name of its own and compared before
 // it replaces the store: a write that fails, a full disk included, leaves
 // the store as it was.
-bool write_store(const QString& file, const Values& values)
+bool write_store(const QString& file, const Values& values, Failures& failures)
 {
     std::optional<QByteArray> text = plain_text(values);
     if (!text)
@@ -315,32 +332,108 @@ bool write_store(const QString& file, const Values& values)
             throw AppError::path_access();
     } catch (const AppError& e) {
         QFile::remove(checked);
-        error_log::append(QStringLiteral("settings store"), QFileInfo(file).fileName(),
-            e.detail.isEmpty() ? e.with_detail(file + QStringLiteral(": not written")) : e);
+        failures.append({file, e.detail.isEmpty() ? e.with_detail(file + QStringLiteral(": not written")) : e});
         return false;
     }
     return true;
 }
 
-bool change(const QString& application, const std::function<void(Values&)>& edit)
+using Edit = std::function<void(Values&)>;
+
+// What the store is to hold after an edit. values is empty where nothing is
+// to be written: ok tells whether that is because the store already holds
+// them or because it cannot be changed.
+struct Plan {
+    bool ok = false;
+    bool was_whole = true; // false: the file was damaged and has been kept aside
+    std::optional<Values> values;
+};
+
+Plan plan_change(const QString& file, const QDateTime& asked, const Edit& edit, Failures& failures)
 {
-    const QString file = file_of(application);
+    Plan plan;
     if (!QDir().mkpath(QFileInfo(file).absolutePath()))
-        return false;
+        return plan;
     const QFileInfo info(file);
     if (info.exists() && !info.isFile())
-        return false;
+        return plan;
     Stored stored = read_store(file);
-    if (!stored.whole && !keep_damaged(file))
-        return false;
+    plan.was_whole = stored.whole;
+    if (!stored.whole && !keep_damaged(file, asked, failures))
+        return plan;
+    plan.ok = true;
     const Values before = stored.values;
     edit(stored.values);
     // A store that already holds these values is left as it is.
-    if (stored.whole && info.exists() && stored.values == before)
-        return true;
-    return write_store(file, stored.values);
+    if (!(stored.whole && info.exists() && stored.values == before))
+        plan.values = std::move(stored.values);
+    return plan;
+}
+
+// A save being written in the background: the store's file and the key it
+// changes. One at a time, so that saves keep their order.
+struct Background {
+    QString file;
+    QString key;
+    std::future<Failures> written;
+};
+
+Background& background()
+{
+    static Background pending;
+    return pending;
+}
+
+bool change(const QString& application, const Edit& edit)
+{
+    finish_background_saves();
+    const QString file = file_of(application);
+    Failures failures;
+    const Plan plan = plan_change(file, app_clock::now(), edit, failures);
+    const bool changed = plan.ok && (!plan.values || write_store(file, *plan.values, failures));
+    log_failures(failures);
+    return changed;
 }
 } // namespace
+
+void finish_background_saves()
+{
+    Background& pending = background();
+    if (pending.written.valid())
+        log_failures(pending.written.get());
+}
+
+void save_in_background(const QString& application, const QString& section, const QString& key, const QString& value)
+{
+    finish_background_saves();
+    const QString file = file_of(application);
+    const QString path = path_key(section, key);
+    Failures failures;
+    const Plan plan
+        = plan_change(file, app_clock::now(), [&](Values& values) { values.insert(path, value); }, failures);
+    if (plan.values && !plan.was_whole) {
+        // The damaged file is aside: until the new one is written the store
+        // would read as empty.
+        write_store(file, *plan.values, failures);
+    } else if (plan.values) {
+        static const bool finished_at_exit = [] {
+            qAddPostRoutine(finish_background_saves);
+            return true;
+        }();
+        Q_UNUSED(finished_at_exit);
+        // Reads of other keys need not wait: the file is replaced whole, and
+        // holds the same values for them before and after.
+        Background& pending = background();
+        pending.file = file;
+        pending.key = path;
+        pending.written = std::async(std::launch::async, [file, values = *plan.values] {
+            Failures failed;
+            write_store(file, values, failed);
+            return failed;
+        });
+    }
+    log_failures(failures);
+}
 
 QString file_of(const QString& application)
 {
@@ -351,10 +444,13 @@ QString file_of(const QString& application)
 QString get(const QString& application, const QString& section, const QString& key, const QString& default_value)
 {
     const QString file = file_of(application);
+    const QString path = path_key(section, key);
+    if (const Background& pending = background(); pending.written.valid() && pending.file == file && pending.key == path)
+        finish_background_saves();
     if (!QFileInfo::exists(file))
         return default_value;
     QSettings store(file, QSettings::IniFormat);
-    const QVariant v = store.value(path_key(section, key));
+    const QVariant v = store.value(path);
     if (!v.isValid())
         return default_value;
     return v.toString();
@@ -367,6 +463,7 @@ bool save(const QString& application, const QString& section, const QString& key
 
 bool remove(const QString& application, const QString& section, const QString& key)
 {
+    finish_background_saves();
     if (!QFileInfo::exists(file_of(application)))
         return true;
     return change(application, [&](Values& values) {

@@ -16,6 +16,14 @@ QString get(
 // be read of it is carried over.
 bool save(const QString& application, const QString& section, const QString& key, const QString& value);
 
+// Saves as save() does, but writes the file on a thread of its own, so that
+// the caller does not wait for the disk. A later read of that key, every
+// later save or removal and the end of the program wait until it is
+// written; a failure to write is logged then.
+void save_in_background(const QString& application, const QString& section, const QString& key, const QString& value);
+// Waits until a save in the background is written.
+void finish_background_saves();
+
 // Removes one key, or the whole section when key is empty.
 bool remove(const QString& application, const QString& section, const QString& key = QString());
 

@@ -41,7 +41,10 @@ QString answer_position() { return option(QStringLiteral("putanswer"), QStringLi
 bool save_answer_position(const QString& position) { return save_option(QStringLiteral("putanswer"), position); }
 
 QString student_name() { return option(QStringLiteral("studentname"), QStringLiteral("STUDENT")); }
-bool save_student_name(const QString& name) { return save_option(QStringLiteral("studentname"), name); }
+void save_student_name(const QString& name)
+{
+    settings_store::save_in_background(kTest, kStuff, QStringLiteral("studentname"), name);
+}
 
 QString email() { return settings_store::get(kTest, kOrder, QStringLiteral("email")); }
 bool save_email(const QString& address)

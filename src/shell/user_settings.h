@@ -27,9 +27,10 @@ bool save_mail_type(const QString& type);
 // "putanswer": where the explanation puts the answers, "top" (the default) or "bottom".
 QString answer_position();
 bool save_answer_position(const QString& position);
-// "studentname" (default "STUDENT").
+// "studentname" (default "STUDENT"). Saved in the background: a test starts
+// without waiting for the disk, and the next read waits for the save.
 QString student_name();
-bool save_student_name(const QString& name);
+void save_student_name(const QString& name);
 
 // Application "tavixtest", section "order", key "email": the student's
 // e-mail address for web mail and the feedback survey (default empty).

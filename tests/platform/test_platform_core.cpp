@@ -415,6 +415,35 @@ private Q_SLOTS:
         QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files).size(), 2);
     }
 
+    // A save in the background is written before anything reads or changes
+    // the store again, and logs what it met as a save in the foreground does.
+    void saves_in_the_background()
+    {
+        const QString app = QStringLiteral("tavixtest");
+        const QString stuff = QStringLiteral("stuff");
+        const QString file = settings_store::file_of(app);
+        CoreEnv::write_file(file, "[stuff]\r\na=1\r\nkey=\"open\r\n");
+        settings_store::save_in_background(app, stuff, QStringLiteral("studentname"), QStringLiteral("ANN"));
+        QCOMPARE(settings_store::get(app, stuff, QStringLiteral("studentname")), QStringLiteral("ANN"));
+        QCOMPARE(settings_store::get(app, stuff, QStringLiteral("a")), QStringLiteral("1"));
+        QVERIFY(QFile::exists(file + QStringLiteral(".damaged-20260314-092653")));
+        const QByteArray log = CoreEnv::read_file(QStringLiteral("error.log"));
+        QCOMPARE(log.count('\n'), 1);
+        QVERIFY2(log.contains(": kept as tavixtest.ini.damaged-20260314-092653) - \r\n"), log.constData());
+
+        const QString n = QStringLiteral("n");
+        settings_store::save_in_background(app, stuff, n, QStringLiteral("1"));
+        QVERIFY(settings_store::save(app, stuff, n, QStringLiteral("2")));
+        QCOMPARE(settings_store::get(app, stuff, n), QStringLiteral("2"));
+        settings_store::save_in_background(app, stuff, n, QStringLiteral("3"));
+        QVERIFY(settings_store::remove(app, stuff, n));
+        QCOMPARE(settings_store::get(app, stuff, n, QStringLiteral("gone")), QStringLiteral("gone"));
+        settings_store::save_in_background(app, stuff, n, QStringLiteral("4"));
+        settings_store::finish_background_saves();
+        QSettings written(file, QSettings::IniFormat);
+        QCOMPARE(written.value(QStringLiteral("stuff/n")).toString(), QStringLiteral("4"));
+    }
+
     // The store writes its text itself; it must be the text QSettings would
     // write for the same values, byte for byte.
     void settings_text_is_the_writers_data()
