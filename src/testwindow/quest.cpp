@@ -182,14 +182,21 @@ void quest::build_controls()
     setTabOrder(cluebutton, WebBrowser1);
 }
 
+QString quest::menu_font_or_default(const QString& family) const
+{
+    for (int k = 1; k <= 2; ++k) {
+        if (widgets::plain_caption(menufont[k]->text()) == family)
+            return family;
+    }
+    return QStringLiteral("Times New Roman");
+}
+
 void quest::prepare_ahead()
 {
     // The page font the load will choose (the saved one, or else the first of
     // the menu) and a page like the questions in it: the view lays them out
     // now, while the student is still choosing, not at the first question.
-    QString family = user_settings::saved_font_name();
-    if (family != widgets::plain_caption(menufont[1]->text()) && family != widgets::plain_caption(menufont[2]->text()))
-        family = widgets::plain_caption(menufont[1]->text());
+    const QString family = menu_font_or_default(user_settings::saved_font_name());
     try {
         qint16 size = basic::to_int16(basic::cdbl(user_settings::saved_font_size()));
         if (size < 1)
@@ -226,19 +233,14 @@ void quest::form_load()
     step([&] { s.page_font_size = basic::to_int16(basic::cdbl(user_settings::saved_font_size())); });
     step([&] { s.page_font_name = user_settings::saved_font_name(); });
     step([&] {
-        bool matched = false;
         for (int k = 1; k <= 6; ++k)
             menusize[k]->setChecked(page_font_sizes[k] == s.page_font_size);
-        for (int k = 1; k <= 2; ++k) {
-            const bool same = widgets::plain_caption(menufont[k]->text()) == s.page_font_name;
-            menufont[k]->setChecked(same);
-            matched = matched || same;
-        }
-        if (!matched) {
-            s.page_font_name = QStringLiteral("Times New Roman");
+        const QString saved = s.page_font_name;
+        s.page_font_name = menu_font_or_default(saved);
+        for (int k = 1; k <= 2; ++k)
+            menufont[k]->setChecked(widgets::plain_caption(menufont[k]->text()) == s.page_font_name);
+        if (s.page_font_name != saved)
             user_settings::save_font_name(s.page_font_name);
-            menufont[1]->setChecked(true);
-        }
     });
     step([&] {
         mnu_embed_media_player->setChecked(s.embed_media_player == 1);

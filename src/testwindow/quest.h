@@ -132,6 +132,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The family when the Format Font menu offers it, else the menu's first.
+    QString menu_font_or_default(const QString& family) const;
     void build_controls();
     void build_menus();
     void lay_out();
