@@ -15,6 +15,7 @@
 #include <QLoggingCategory>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QQuickWidget>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTimer>
@@ -376,9 +377,22 @@ void WebBrowser::rehearse()
     // Only over a file as it loaded, which the page can write back as it was.
     if (sample.isEmpty() || busy() || !m_page_ready || m_untouched_file.isEmpty())
         return;
+    QPointer<WebBrowser> self(this);
     m_page->runJavaScript(QStringLiteral("window.__tavix_page ? window.__tavix_page.rehearse(%1, %2, %3) : null")
                               .arg(js_string(sample), js_string(m_focus_form), js_string(m_focus_button)),
-        QWebEngineScript::ApplicationWorld);
+        QWebEngineScript::ApplicationWorld, [self](const QVariant&) {
+            if (self)
+                self->render_ahead();
+        });
+}
+
+void WebBrowser::render_ahead()
+{
+    // The view draws the page through a Qt Quick widget of its own, whose
+    // first frame sets up its renderer and its image at the view's size:
+    // drawn once now, that is not paid when the window first shows.
+    for (auto* surface : m_view->findChildren<QQuickWidget*>())
+        surface->grabFramebuffer();
 }
 
 void WebBrowser::warm_up()

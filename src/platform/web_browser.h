@@ -128,6 +128,7 @@ private:
     friend class web_browser_detail::Bridge;
     void warm_up();
     void rehearse();
+    void render_ahead();
     void hide_spare();
     void start_load();
     void load_in_full(const QString& html, const QUrl& base);
